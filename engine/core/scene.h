@@ -1,0 +1,52 @@
+#pragma once
+// A loaded scene: the objects it owns, in creation order.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+class Transform;
+
+class Scene {
+public:
+    Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    int buildIndex() const { return build_index_; }
+
+    GameObject* CreateObject(std::string name, Transform* parent = nullptr);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    std::vector<GameObject*> RootObjects() const;
+    // An object by name (first match) or by path "Root/Child/Grandchild".
+    GameObject* Find(std::string_view name_or_path, bool include_inactive = false) const;
+
+    // A live scene's objects receive their lifecycle calls; a scene still being built does not.
+    bool live() const { return live_; }
+
+private:
+    friend class Runtime;
+    friend class GameObject;
+    friend class Transform;
+    friend void DontDestroyOnLoad(GameObject*);
+    friend void DestroyImmediate(GameObject*);
+    // Moves an object and its subtree into this scene.
+    void Adopt(GameObject& root);
+    std::unique_ptr<GameObject> Release(GameObject& object);
+    void RemoveDestroyed();
+
+    std::string name_;
+    int build_index_;
+    bool live_ = false;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+};
+
+// The active scene first, then the scene of objects that survive loads.
+std::vector<Scene*> LoadedScenes();
+
+}  // namespace engine

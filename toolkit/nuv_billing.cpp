@@ -1,0 +1,73 @@
+#include "toolkit/nuv_billing.h"
+
+#include <cfloat>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "toolkit/nuv_build_config.h"
+#include "toolkit/pref_keys.h"
+
+namespace railmoor {
+
+using engine::FormatNumber;
+
+std::string_view ToString(NuvInAppsCurrencyName name) {
+    switch (name) {
+        case NuvInAppsCurrencyName::EMPTY: return "EMPTY";
+        case NuvInAppsCurrencyName::CASH: return "CASH";
+        case NuvInAppsCurrencyName::FUEL: return "FUEL";
+    }
+    return "EMPTY";
+}
+
+float NuvBilling::GetCurrencyAmount(NuvInAppsCurrencyName currency) const {
+    return engine::prefs::GetFloat(keys::WalletKey(ToString(currency)));
+}
+
+void NuvBilling::SetCurrencyAmount(NuvInAppsCurrencyName currency, float amount) {
+    engine::prefs::SetFloat(keys::WalletKey(ToString(currency)), amount);
+    engine::prefs::Save();
+}
+
+float NuvBilling::AddCurrencyAmount(NuvInAppsCurrencyName currency, float amount) {
+    engine::log::Info("AddCurrencyAmount: " + std::string(ToString(currency)) +
+                      " | amount: " + FormatNumber(amount));
+    float current = GetCurrencyAmount(currency);
+    if (amount < 0) {
+        engine::log::Error("AddCurrencyAmount não pode receber valor negativo: " + FormatNumber(amount) +
+                           " utilize ExpendCurrencyAmount para gastar uma currency");
+        return current;
+    }
+    // The sum is taken in double so that it saturates instead of overflowing to infinity.
+    double sum = static_cast<double>(current) + static_cast<double>(amount);
+    float result = sum >= static_cast<double>(FLT_MAX) ? FLT_MAX : static_cast<float>(sum);
+    SetCurrencyAmount(currency, result);
+    return result;
+}
+
+bool NuvBilling::ExpendCurrencyAmount(NuvInAppsCurrencyName currency, float amount) {
+    engine::log::Info("ExpendCurrencyAmount: " + std::string(ToString(currency)) +
+                      " | amount: " + FormatNumber(amount));
+    if (amount < 0) {
+        engine::log::Error("[NuvBilling] Amount negativo: " + FormatNumber(amount));
+        return false;
+    }
+    float current = GetCurrencyAmount(currency);
+    if (current - amount < 0) return false;
+    SetCurrencyAmount(currency, current - amount);
+    return true;
+}
+
+void NuvBilling::StartUp() {
+    std::string marker = keys::StartAmountsKey(NuvBuildConfig::BUILD_VERSION);
+    if (engine::prefs::HasKey(marker)) return;
+    SetCurrencyAmount(NuvInAppsCurrencyName::CASH,
+                      GetCurrencyAmount(NuvInAppsCurrencyName::CASH) + kStartCash);
+    SetCurrencyAmount(NuvInAppsCurrencyName::FUEL,
+                      GetCurrencyAmount(NuvInAppsCurrencyName::FUEL) + kStartFuel);
+    engine::prefs::SetInt(marker, 1);
+    engine::prefs::Save();
+}
+
+}  // namespace railmoor

@@ -1,0 +1,106 @@
+#include "toolkit/nuv_tools.h"
+
+#include "engine/audio/audio_listener.h"
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/math/mathf.h"
+#include "engine/resources/templates.h"
+#include "toolkit/nuv_billing.h"
+#include "toolkit/nuv_loading_scene.h"
+
+namespace railmoor {
+
+using namespace engine;
+
+NuvTools* NuvTools::Instance() {
+    if (instance_) return instance_;
+    NuvTools* found = FindObjectOfType<NuvTools>(true);
+    if (!found) {
+        GameObject* object = Templates::Instantiate(kTemplatePath);
+        found = object ? object->GetComponent<NuvTools>() : nullptr;
+    }
+    if (!found) return nullptr;
+    instance_ = found;
+    found->gameObject().SetName("NuvTools");
+    return found;
+}
+
+NuvBilling* NuvTools::Billing() {
+    NuvTools* hub = Instance();
+    return hub ? hub->billing : nullptr;
+}
+
+bool NuvTools::IsMobileTarget(NuvPlatformTarget target) {
+    switch (target) {
+        case NuvPlatformTarget::Android_GooglePlay:
+        case NuvPlatformTarget::Android_Amazon:
+        case NuvPlatformTarget::Android_BlackBerry:
+        case NuvPlatformTarget::Apple_iOS:
+        case NuvPlatformTarget::Windows_Store: return true;
+        case NuvPlatformTarget::Apple_MacOSX:
+        case NuvPlatformTarget::HTML5_WebGL: return false;
+    }
+    return false;
+}
+
+bool NuvTools::isMobilePlatform() { return IsMobileTarget(NuvBuildConfig::BUILD_PLATFORM); }
+
+void NuvTools::PauseGame(bool pause) {
+    AudioListener::SetPause(pause);
+    if (pause) {
+        if (!Mathf::Approximately(Time::timeScale(), 0.0f)) oldTimeScale = Time::timeScale();
+        Time::SetTimeScale(0);
+    } else {
+        if (Mathf::Approximately(oldTimeScale, 0.0f)) oldTimeScale = 1;
+        Time::SetTimeScale(oldTimeScale);
+    }
+}
+
+void NuvTools::MuteAudio(bool mute) { AudioListener::SetPause(mute); }
+
+void NuvTools::LoadScene(const std::string& new_scene) {
+    NuvLoadingScene::nextSceneName = new_scene;
+    NuvLoadingScene::showFeaturedGame = false;
+    SceneManager::LoadScene("LoadingScene");
+}
+
+void NuvTools::Awake() {
+    if (instance_ && instance_ != this) {
+        Destroy(&gameObject());
+        return;
+    }
+    instance_ = this;
+    DontDestroyOnLoad(&gameObject());
+    Application::SetTargetFrameRate(isMobilePlatform() ? 30 : 60);
+    Application::SetSleepTimeout(-1);
+    SceneManager::sceneLoaded().Add(
+        this, [this](Scene& scene, LoadSceneMode mode) { OnNewSceneLoaded(scene, mode); });
+    lastFrameTime = static_cast<float>(Time::realtimeSinceStartup());
+    if (billing) billing->StartUp();
+}
+
+void NuvTools::Update() {
+    realDeltaTime = static_cast<float>(Time::realtimeSinceStartup()) - lastFrameTime;
+    lastFrameTime = static_cast<float>(Time::realtimeSinceStartup());
+}
+
+void NuvTools::OnDestroy() {
+    if (instance_ != this) return;
+    SceneManager::sceneLoaded().Remove(this);
+    instance_ = nullptr;
+}
+
+void NuvTools::OnNewSceneLoaded(Scene&, LoadSceneMode) {
+    // Memory is released as objects go in C++, so there is nothing to collect here; the banner
+    // request joins this handler with the advertising service.
+}
+
+void RegisterNuvToolsTemplate() {
+    Templates::Register(NuvTools::kTemplatePath, [](GameObject& root) {
+        auto* hub = root.AddComponent<NuvTools>();
+        hub->billing = root.AddComponent<NuvBilling>();
+    });
+}
+
+}  // namespace railmoor
