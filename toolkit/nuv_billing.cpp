@@ -14,9 +14,12 @@ using engine::FormatNumber;
 
 std::string_view ToString(NuvInAppsCurrencyName name) {
     switch (name) {
-        case NuvInAppsCurrencyName::EMPTY: return "EMPTY";
-        case NuvInAppsCurrencyName::CASH: return "CASH";
-        case NuvInAppsCurrencyName::FUEL: return "FUEL";
+        case NuvInAppsCurrencyName::EMPTY:
+            return "EMPTY";
+        case NuvInAppsCurrencyName::CASH:
+            return "CASH";
+        case NuvInAppsCurrencyName::FUEL:
+            return "FUEL";
     }
     return "EMPTY";
 }
@@ -35,8 +38,9 @@ float NuvBilling::AddCurrencyAmount(NuvInAppsCurrencyName currency, float amount
                       " | amount: " + FormatNumber(amount));
     float current = GetCurrencyAmount(currency);
     if (amount < 0) {
-        engine::log::Error("AddCurrencyAmount não pode receber valor negativo: " + FormatNumber(amount) +
-                           " utilize ExpendCurrencyAmount para gastar uma currency");
+        engine::log::Error(
+            "AddCurrencyAmount não pode receber valor negativo: " + FormatNumber(amount) +
+            " utilize ExpendCurrencyAmount para gastar uma currency");
         return current;
     }
     // The sum is taken in double so that it saturates instead of overflowing to infinity.
@@ -54,14 +58,16 @@ bool NuvBilling::ExpendCurrencyAmount(NuvInAppsCurrencyName currency, float amou
         return false;
     }
     float current = GetCurrencyAmount(currency);
-    if (current - amount < 0) return false;
+    if (current - amount < 0)
+        return false;
     SetCurrencyAmount(currency, current - amount);
     return true;
 }
 
 void NuvBilling::StartUp() {
     std::string marker = keys::StartAmountsKey(NuvBuildConfig::BUILD_VERSION);
-    if (engine::prefs::HasKey(marker)) return;
+    if (engine::prefs::HasKey(marker))
+        return;
     SetCurrencyAmount(NuvInAppsCurrencyName::CASH,
                       GetCurrencyAmount(NuvInAppsCurrencyName::CASH) + kStartCash);
     SetCurrencyAmount(NuvInAppsCurrencyName::FUEL,

@@ -12,7 +12,7 @@ enum class NuvInAppsCurrencyName : int32_t { EMPTY = 0, CASH = 1, FUEL = 2 };
 std::string_view ToString(NuvInAppsCurrencyName name);
 
 class NuvBilling : public engine::Component {
-public:
+  public:
     static constexpr float kStartCash = 1250;
     static constexpr float kStartFuel = 10;
 

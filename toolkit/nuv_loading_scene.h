@@ -7,7 +7,7 @@
 namespace railmoor {
 
 class NuvLoadingScene : public engine::Component {
-public:
+  public:
     // Scene loaded next; empty means the main scene (build index 2).
     static inline std::string nextSceneName;
     static inline bool showFeaturedGame = false;

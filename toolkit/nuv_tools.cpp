@@ -14,13 +14,15 @@ namespace railmoor {
 using namespace engine;
 
 NuvTools* NuvTools::Instance() {
-    if (instance_) return instance_;
+    if (instance_)
+        return instance_;
     NuvTools* found = FindObjectOfType<NuvTools>(true);
     if (!found) {
         GameObject* object = Templates::Instantiate(kTemplatePath);
         found = object ? object->GetComponent<NuvTools>() : nullptr;
     }
-    if (!found) return nullptr;
+    if (!found)
+        return nullptr;
     instance_ = found;
     found->gameObject().SetName("NuvTools");
     return found;
@@ -37,27 +39,35 @@ bool NuvTools::IsMobileTarget(NuvPlatformTarget target) {
         case NuvPlatformTarget::Android_Amazon:
         case NuvPlatformTarget::Android_BlackBerry:
         case NuvPlatformTarget::Apple_iOS:
-        case NuvPlatformTarget::Windows_Store: return true;
+        case NuvPlatformTarget::Windows_Store:
+            return true;
         case NuvPlatformTarget::Apple_MacOSX:
-        case NuvPlatformTarget::HTML5_WebGL: return false;
+        case NuvPlatformTarget::HTML5_WebGL:
+            return false;
     }
     return false;
 }
 
-bool NuvTools::isMobilePlatform() { return IsMobileTarget(NuvBuildConfig::BUILD_PLATFORM); }
+bool NuvTools::isMobilePlatform() {
+    return IsMobileTarget(NuvBuildConfig::BUILD_PLATFORM);
+}
 
 void NuvTools::PauseGame(bool pause) {
     AudioListener::SetPause(pause);
     if (pause) {
-        if (!Mathf::Approximately(Time::timeScale(), 0.0f)) oldTimeScale = Time::timeScale();
+        if (!Mathf::Approximately(Time::timeScale(), 0.0f))
+            oldTimeScale = Time::timeScale();
         Time::SetTimeScale(0);
     } else {
-        if (Mathf::Approximately(oldTimeScale, 0.0f)) oldTimeScale = 1;
+        if (Mathf::Approximately(oldTimeScale, 0.0f))
+            oldTimeScale = 1;
         Time::SetTimeScale(oldTimeScale);
     }
 }
 
-void NuvTools::MuteAudio(bool mute) { AudioListener::SetPause(mute); }
+void NuvTools::MuteAudio(bool mute) {
+    AudioListener::SetPause(mute);
+}
 
 void NuvTools::LoadScene(const std::string& new_scene) {
     NuvLoadingScene::nextSceneName = new_scene;
@@ -77,7 +87,8 @@ void NuvTools::Awake() {
     SceneManager::sceneLoaded().Add(
         this, [this](Scene& scene, LoadSceneMode mode) { OnNewSceneLoaded(scene, mode); });
     lastFrameTime = static_cast<float>(Time::realtimeSinceStartup());
-    if (billing) billing->StartUp();
+    if (billing)
+        billing->StartUp();
 }
 
 void NuvTools::Update() {
@@ -86,7 +97,8 @@ void NuvTools::Update() {
 }
 
 void NuvTools::OnDestroy() {
-    if (instance_ != this) return;
+    if (instance_ != this)
+        return;
     SceneManager::sceneLoaded().Remove(this);
     instance_ = nullptr;
 }

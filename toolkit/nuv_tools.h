@@ -17,7 +17,7 @@ namespace railmoor {
 class NuvBilling;
 
 class NuvTools : public engine::Component {
-public:
+  public:
     static constexpr const char* kTemplatePath = "NuvTools";
 
     // Service components on the hub's object, set by its template.
@@ -41,7 +41,7 @@ public:
     void OnDestroy() override;
     void OnNewSceneLoaded(engine::Scene& scene, engine::LoadSceneMode mode);
 
-private:
+  private:
     static inline NuvTools* instance_ = nullptr;
 };
 

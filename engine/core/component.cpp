@@ -5,16 +5,22 @@
 
 namespace engine {
 
-Transform& Component::transform() const { return game_object_->transform(); }
+Transform& Component::transform() const {
+    return game_object_->transform();
+}
 
 void Component::SetEnabled(bool enabled) {
-    if (enabled == enabled_) return;
+    if (enabled == enabled_)
+        return;
     enabled_ = enabled;
-    if (!awoken_ || destroyed_ || !game_object_->scene().live() || !game_object_->activeInHierarchy())
+    if (!awoken_ || destroyed_ || !game_object_->scene().live() ||
+        !game_object_->activeInHierarchy())
         return;
     Runtime& runtime = Runtime::Current();
-    if (enabled && !enable_called_) runtime.EnableCallback(*this);
-    if (!enabled && enable_called_) runtime.DisableCallback(*this);
+    if (enabled && !enable_called_)
+        runtime.EnableCallback(*this);
+    if (!enabled && enable_called_)
+        runtime.DisableCallback(*this);
 }
 
 bool Component::IsActiveAndEnabled() const {
@@ -31,7 +37,8 @@ bool Component::HasMethod(std::string_view name) const {
 
 bool Component::CallMethod(std::string_view name) {
     auto it = methods_.find(std::string(name));
-    if (it == methods_.end()) return false;
+    if (it == methods_.end())
+        return false;
     // Copy: the method may register methods and rehash the table.
     std::function<void()> method = it->second;
     method();
@@ -50,19 +57,26 @@ void Component::CancelInvoke(std::string_view name) {
     Runtime::Current().scheduler().CancelInvoke(this, name);
 }
 
-void Component::CancelInvoke() { Runtime::Current().scheduler().CancelInvoke(this); }
+void Component::CancelInvoke() {
+    Runtime::Current().scheduler().CancelInvoke(this);
+}
 
 bool Component::IsInvoking(std::string_view name) const {
     return Runtime::Current().scheduler().IsInvoking(this, name);
 }
 
 RoutineHandle Component::StartCoroutine(Routine routine) {
-    if (destroyed_ || !game_object_->activeInHierarchy()) return 0;
+    if (destroyed_ || !game_object_->activeInHierarchy())
+        return 0;
     return Runtime::Current().scheduler().Start(this, std::move(routine));
 }
 
-void Component::StopCoroutine(RoutineHandle handle) { Runtime::Current().scheduler().Stop(handle); }
+void Component::StopCoroutine(RoutineHandle handle) {
+    Runtime::Current().scheduler().Stop(handle);
+}
 
-void Component::StopAllCoroutines() { Runtime::Current().scheduler().StopAll(this); }
+void Component::StopAllCoroutines() {
+    Runtime::Current().scheduler().StopAll(this);
+}
 
 }  // namespace engine

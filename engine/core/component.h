@@ -20,7 +20,7 @@ class Collider;
 struct Collision;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -74,7 +74,7 @@ public:
     bool started() const { return started_; }
     bool destroyed() const { return destroyed_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Runtime;
     GameObject* game_object_ = nullptr;

@@ -12,12 +12,14 @@ namespace engine {
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     explicit Event(std::string name = "Event") : name_(std::move(name)) {}
 
-    void Add(const void* owner, Handler handler) { handlers_.push_back({owner, std::move(handler)}); }
+    void Add(const void* owner, Handler handler) {
+        handlers_.push_back({owner, std::move(handler)});
+    }
     // Removes every handler the owner added.
     void Remove(const void* owner) {
         std::erase_if(handlers_, [owner](const Entry& e) { return e.owner == owner; });
@@ -34,16 +36,18 @@ public:
         }
         // A handler may subscribe or unsubscribe while the event is raised.
         std::vector<Entry> snapshot = handlers_;
-        for (Entry& entry : snapshot) entry.handler(args...);
+        for (Entry& entry : snapshot)
+            entry.handler(args...);
     }
 
     // Raises without the unsubscribed error: for notifications nobody is required to hear.
     void Notify(Args... args) {
         std::vector<Entry> snapshot = handlers_;
-        for (Entry& entry : snapshot) entry.handler(args...);
+        for (Entry& entry : snapshot)
+            entry.handler(args...);
     }
 
-private:
+  private:
     struct Entry {
         const void* owner;
         Handler handler;

@@ -12,67 +12,80 @@ GameObject::~GameObject() = default;
 
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_self_) return false;
+        if (!t->gameObject().active_self_)
+            return false;
     return true;
 }
 
 void GameObject::SetActive(bool active) {
-    if (active == active_self_) return;
+    if (active == active_self_)
+        return;
     bool was = activeInHierarchy();
     active_self_ = active;
     bool now = activeInHierarchy();
-    if (was != now) now ? Activate() : Deactivate();
+    if (was != now)
+        now ? Activate() : Deactivate();
 }
 
 void GameObject::Activate() {
-    if (!scene_->live() || !active_self_) return;
+    if (!scene_->live() || !active_self_)
+        return;
     Runtime& runtime = Runtime::Current();
     // Components added by an Awake are woken by Attach itself; the index walk tolerates growth.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.destroyed_) continue;
+        if (c.destroyed_)
+            continue;
         if (!c.awoken_) {
             runtime.Awaken(c);
         } else if (c.enabled_ && !c.enable_called_) {
             runtime.EnableCallback(c);
         }
-        if (!activeInHierarchy()) return;
+        if (!activeInHierarchy())
+            return;
     }
     std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) child->gameObject().Activate();
+    for (Transform* child : children)
+        child->gameObject().Activate();
 }
 
 void GameObject::Deactivate() {
-    if (!scene_->live()) return;
+    if (!scene_->live())
+        return;
     Runtime& runtime = Runtime::Current();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (c.enable_called_) runtime.DisableCallback(c);
+        if (c.enable_called_)
+            runtime.DisableCallback(c);
         runtime.scheduler().StopAll(&c);
     }
     std::vector<Transform*> children = transform_.children();
-    for (Transform* child : children) child->gameObject().Deactivate();
+    for (Transform* child : children)
+        child->gameObject().Deactivate();
 }
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.game_object_ = this;
     components_.push_back(std::move(component));
-    if (scene_->live() && activeInHierarchy()) Runtime::Current().Awaken(c);
+    if (scene_->live() && activeInHierarchy())
+        Runtime::Current().Awaken(c);
 }
 
 bool GameObject::SendMessage(std::string_view method) {
     bool handled = false;
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
-        if (!c.destroyed_ && c.CallMethod(method)) handled = true;
+        if (!c.destroyed_ && c.CallMethod(method))
+            handled = true;
     }
     return handled;
 }
 
 GameObject* GameObject::Find(std::string_view name_or_path) {
     for (Scene* scene : LoadedScenes()) {
-        if (GameObject* found = scene->Find(name_or_path)) return found;
+        if (GameObject* found = scene->Find(name_or_path))
+            return found;
     }
     return nullptr;
 }
@@ -80,7 +93,8 @@ GameObject* GameObject::Find(std::string_view name_or_path) {
 GameObject* GameObject::FindWithTag(std::string_view tag) {
     for (Scene* scene : LoadedScenes())
         for (const auto& object : scene->objects())
-            if (object->tag_ == tag && object->activeInHierarchy()) return object.get();
+            if (object->tag_ == tag && object->activeInHierarchy())
+                return object.get();
     return nullptr;
 }
 
@@ -88,7 +102,8 @@ std::vector<GameObject*> GameObject::FindGameObjectsWithTag(std::string_view tag
     std::vector<GameObject*> found;
     for (Scene* scene : LoadedScenes())
         for (const auto& object : scene->objects())
-            if (object->tag_ == tag && object->activeInHierarchy()) found.push_back(object.get());
+            if (object->tag_ == tag && object->activeInHierarchy())
+                found.push_back(object.get());
     return found;
 }
 
@@ -98,19 +113,23 @@ GameObject* CreateGameObject(std::string name, Transform* parent) {
 }
 
 void Destroy(GameObject* object) {
-    if (object) Runtime::Current().QueueDestroy(*object);
+    if (object)
+        Runtime::Current().QueueDestroy(*object);
 }
 
 void Destroy(Component* component) {
-    if (component) Runtime::Current().QueueDestroy(*component);
+    if (component)
+        Runtime::Current().QueueDestroy(*component);
 }
 
 void DestroyImmediate(GameObject* object) {
-    if (object) Runtime::Current().DestroyObjectNow(*object);
+    if (object)
+        Runtime::Current().DestroyObjectNow(*object);
 }
 
 void DontDestroyOnLoad(GameObject* object) {
-    if (!object) return;
+    if (!object)
+        return;
     GameObject& root = object->transform().root().gameObject();
     Runtime::Current().persistentScene().Adopt(root);
 }

@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(std::string name, Scene& scene);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -48,22 +48,27 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) return t;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
+                return t;
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed()) found.push_back(t);
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
+                found.push_back(t);
         return found;
     }
     template <typename T>
     T* GetComponentInChildren(bool include_inactive = false) const {
-        if (!include_inactive && !activeInHierarchy()) return nullptr;
-        if (T* own = GetComponent<T>()) return own;
+        if (!include_inactive && !activeInHierarchy())
+            return nullptr;
+        if (T* own = GetComponent<T>())
+            return own;
         for (Transform* child : transform_.children())
-            if (T* t = child->gameObject().GetComponentInChildren<T>(include_inactive)) return t;
+            if (T* t = child->gameObject().GetComponentInChildren<T>(include_inactive))
+                return t;
         return nullptr;
     }
     template <typename T>
@@ -75,7 +80,8 @@ public:
     template <typename T>
     T* GetComponentInParent() const {
         for (const Transform* t = &transform_; t; t = t->parent())
-            if (T* c = t->gameObject().GetComponent<T>()) return c;
+            if (T* c = t->gameObject().GetComponent<T>())
+                return c;
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -90,7 +96,7 @@ public:
     static GameObject* FindWithTag(std::string_view tag);
     static std::vector<GameObject*> FindGameObjectsWithTag(std::string_view tag);
 
-private:
+  private:
     friend class Scene;
     friend class Runtime;
     friend class Component;
@@ -98,8 +104,10 @@ private:
     void Attach(std::unique_ptr<Component> component);
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool include_inactive) const {
-        if (!include_inactive && !activeInHierarchy()) return;
-        for (T* t : GetComponents<T>()) found.push_back(t);
+        if (!include_inactive && !activeInHierarchy())
+            return;
+        for (T* t : GetComponents<T>())
+            found.push_back(t);
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren(found, include_inactive);
     }
@@ -151,9 +159,12 @@ std::vector<T*> FindObjectsOfType(bool include_inactive) {
     std::vector<T*> found;
     for (Scene* scene : LoadedScenes()) {
         for (const auto& object : scene->objects()) {
-            if (object->IsPendingDestroy()) continue;
-            if (!include_inactive && !object->activeInHierarchy()) continue;
-            for (T* t : object->template GetComponents<T>()) found.push_back(t);
+            if (object->IsPendingDestroy())
+                continue;
+            if (!include_inactive && !object->activeInHierarchy())
+                continue;
+            for (T* t : object->template GetComponents<T>())
+                found.push_back(t);
         }
     }
     return found;

@@ -29,7 +29,7 @@ void RemoveSink(int id);
 
 // Records the lines written while it lives; tests assert on them.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -46,7 +46,7 @@ public:
     int ErrorCount() const;
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
     int sink_id_;
 };

@@ -44,7 +44,8 @@ RoutinePromise::Suspend RoutinePromise::await_transform(WaitUntil w) {
 
 RoutinePromise::ChildAwait RoutinePromise::await_transform(Routine&& routine) {
     auto handle = routine.Release();
-    if (!handle) return {true};
+    if (!handle)
+        return {true};
     handle.resume();
     if (handle.done()) {
         handle.destroy();
@@ -57,7 +58,8 @@ RoutinePromise::ChildAwait RoutinePromise::await_transform(Routine&& routine) {
 }
 
 void Routine::Reset() {
-    if (handle_) DestroyRoutineChain(std::exchange(handle_, {}));
+    if (handle_)
+        DestroyRoutineChain(std::exchange(handle_, {}));
 }
 
 void DestroyRoutineChain(std::coroutine_handle<RoutinePromise> top) {

@@ -15,7 +15,16 @@
 
 namespace engine {
 
-enum class WaitKind { None, Frame, GameSeconds, RealSeconds, EndOfFrame, FixedUpdate, Until, Child };
+enum class WaitKind {
+    None,
+    Frame,
+    GameSeconds,
+    RealSeconds,
+    EndOfFrame,
+    FixedUpdate,
+    Until,
+    Child
+};
 
 struct WaitForSeconds {
     float seconds;
@@ -34,8 +43,8 @@ class Routine;
 
 struct RoutinePromise {
     WaitKind wait = WaitKind::None;
-    double until = 0;               // game or real time to resume at
-    int64_t suspended_frame = 0;    // a Frame wait resumes only in a later frame
+    double until = 0;             // game or real time to resume at
+    int64_t suspended_frame = 0;  // a Frame wait resumes only in a later frame
     std::function<bool()> condition;
     std::coroutine_handle<RoutinePromise> child;  // owned while waited on
     std::coroutine_handle<RoutinePromise> parent;
@@ -68,7 +77,7 @@ struct RoutinePromise {
 };
 
 class Routine {
-public:
+  public:
     using promise_type = RoutinePromise;
     using Handle = std::coroutine_handle<RoutinePromise>;
 
@@ -87,7 +96,7 @@ public:
     bool Valid() const { return static_cast<bool>(handle_); }
     Handle Release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     void Reset();
     Handle handle_;
 };

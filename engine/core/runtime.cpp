@@ -42,10 +42,16 @@ Runtime::~Runtime() {
     g_current = previous_;
 }
 
-Runtime& Runtime::Current() { return *g_current; }
-bool Runtime::HasCurrent() { return g_current != nullptr; }
+Runtime& Runtime::Current() {
+    return *g_current;
+}
+bool Runtime::HasCurrent() {
+    return g_current != nullptr;
+}
 
-std::vector<Scene*> Runtime::loadedScenes() const { return {active_.get(), persistent_.get()}; }
+std::vector<Scene*> Runtime::loadedScenes() const {
+    return {active_.get(), persistent_.get()};
+}
 
 int Runtime::AddFrameHook(std::function<void()> hook) {
     frame_hooks_.emplace_back(next_hook_id_, std::move(hook));
@@ -72,12 +78,15 @@ void Runtime::Frame(double real_dt) {
 
     CollectTickable(tick_list_, true);
     for (Component* c : tick_list_)
-        if (c->IsActiveAndEnabled()) c->Update();
+        if (c->IsActiveAndEnabled())
+            c->Update();
     scheduler_.RunFrame();
     CollectTickable(tick_list_, true);
     for (Component* c : tick_list_)
-        if (c->IsActiveAndEnabled()) c->LateUpdate();
-    for (size_t i = 0; i < frame_hooks_.size(); ++i) frame_hooks_[i].second();
+        if (c->IsActiveAndEnabled())
+            c->LateUpdate();
+    for (size_t i = 0; i < frame_hooks_.size(); ++i)
+        frame_hooks_[i].second();
     scheduler_.RunEndOfFrame();
     FlushDestroyed();
     ProcessLoads();
@@ -96,7 +105,8 @@ void Runtime::CollectTickable(std::vector<Component*>& out, bool need_started) {
     out.clear();
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         for (const auto& object : scene->objects_) {
-            if (!object->activeInHierarchy()) continue;
+            if (!object->activeInHierarchy())
+                continue;
             for (const auto& c : object->components_) {
                 if (c->enabled_ && c->awoken_ && !c->destroyed_ && (!need_started || c->started_))
                     out.push_back(c.get());
@@ -110,9 +120,11 @@ void Runtime::RunStarts() {
     // Start may create objects; those start in the next pass.
     std::vector<Component*> starting;
     for (Component* c : tick_list_)
-        if (!c->started_) starting.push_back(c);
+        if (!c->started_)
+            starting.push_back(c);
     for (Component* c : starting) {
-        if (c->started_ || !c->IsActiveAndEnabled()) continue;
+        if (c->started_ || !c->IsActiveAndEnabled())
+            continue;
         c->started_ = true;
         c->Start();
     }
@@ -129,16 +141,20 @@ void Runtime::RunFixedSteps() {
         t.fixed_time += t.fixed_delta_time;
         CollectTickable(tick_list_, true);
         for (Component* c : tick_list_)
-            if (c->IsActiveAndEnabled() && c->WantsFixedUpdate()) c->FixedUpdate();
-        if (physics_) physics_->Step(t.fixed_delta_time);
+            if (c->IsActiveAndEnabled() && c->WantsFixedUpdate())
+                c->FixedUpdate();
+        if (physics_)
+            physics_->Step(t.fixed_delta_time);
         scheduler_.RunFixedStep();
         t.in_fixed_step = false;
     }
-    t.fixed_step_alpha = step > 0 ? static_cast<float>(std::max(0.0, fixed_accumulator_) / step) : 0;
+    t.fixed_step_alpha =
+        step > 0 ? static_cast<float>(std::max(0.0, fixed_accumulator_) / step) : 0;
 }
 
 void Runtime::Awaken(Component& c) {
-    if (c.awoken_ || c.destroyed_) return;
+    if (c.awoken_ || c.destroyed_)
+        return;
     c.awoken_ = true;
     c.Awake();
     if (c.enabled_ && !c.enable_called_ && !c.destroyed_ && c.game_object_->activeInHierarchy())
@@ -156,15 +172,19 @@ void Runtime::DisableCallback(Component& c) {
 }
 
 void Runtime::DestroyComponentNow(Component& c) {
-    if (c.destroyed_) return;
-    if (c.enable_called_) DisableCallback(c);
-    if (c.awoken_) c.OnDestroy();
+    if (c.destroyed_)
+        return;
+    if (c.enable_called_)
+        DisableCallback(c);
+    if (c.awoken_)
+        c.OnDestroy();
     c.destroyed_ = true;
     scheduler_.Forget(&c);
 }
 
 void Runtime::QueueDestroy(GameObject& object) {
-    if (object.pending_destroy_) return;
+    if (object.pending_destroy_)
+        return;
     object.pending_destroy_ = true;
     destroy_objects_.push_back(&object);
 }
@@ -181,12 +201,15 @@ void Runtime::DestroyObjectNow(GameObject& object) {
         for (Transform* child : subtree[i]->transform().children())
             subtree.push_back(&child->gameObject());
     for (GameObject* o : subtree) {
-        for (const auto& c : o->components_) DestroyComponentNow(*c);
-        if (physics_) physics_->Forget(*o);
+        for (const auto& c : o->components_)
+            DestroyComponentNow(*c);
+        if (physics_)
+            physics_->Forget(*o);
         o->pending_destroy_ = true;
         o->removed_ = true;
     }
-    if (Transform* parent = object.transform().parent()) std::erase(parent->children_, &object.transform());
+    if (Transform* parent = object.transform().parent())
+        std::erase(parent->children_, &object.transform());
     object.transform_.parent_ = nullptr;
     Scene& scene = object.scene();
     std::erase_if(destroy_objects_, [&](GameObject* g) {
@@ -214,7 +237,8 @@ void Runtime::FlushDestroyed() {
 }
 
 void Runtime::TearDown(Scene& scene) {
-    for (GameObject* root : scene.RootObjects()) DestroyObjectNow(*root);
+    for (GameObject* root : scene.RootObjects())
+        DestroyObjectNow(*root);
 }
 
 void Runtime::RegisterScene(std::string name, int build_index, std::vector<SceneStep> steps) {
@@ -224,22 +248,27 @@ void Runtime::RegisterScene(std::string name, int build_index, std::vector<Scene
 
 const Runtime::SceneDefinition* Runtime::FindDefinition(std::string_view name) const {
     for (const SceneDefinition& d : definitions_)
-        if (d.name == name) return &d;
+        if (d.name == name)
+            return &d;
     return nullptr;
 }
 
-bool Runtime::IsSceneRegistered(std::string_view name) const { return FindDefinition(name) != nullptr; }
+bool Runtime::IsSceneRegistered(std::string_view name) const {
+    return FindDefinition(name) != nullptr;
+}
 
 std::string Runtime::SceneNameOf(int build_index) const {
     for (const SceneDefinition& d : definitions_)
-        if (d.build_index == build_index) return d.name;
+        if (d.build_index == build_index)
+            return d.name;
     return {};
 }
 
 void Runtime::RequestLoad(std::string_view name) {
     const SceneDefinition* definition = FindDefinition(name);
     if (!definition) {
-        log::Error("Scene '" + std::string(name) + "' couldn't be loaded because it is not registered");
+        log::Error("Scene '" + std::string(name) +
+                   "' couldn't be loaded because it is not registered");
         return;
     }
     pending_ = std::make_unique<PendingLoad>();
@@ -266,18 +295,22 @@ void Runtime::RunStep(PendingLoad& load) {
 }
 
 void Runtime::ProcessLoads() {
-    if (!pending_) return;
+    if (!pending_)
+        return;
     PendingLoad& load = *pending_;
     size_t total = load.definition->steps.size();
     if (!load.operation) {
-        while (load.next_step < total) RunStep(load);
+        while (load.next_step < total)
+            RunStep(load);
     } else if (load.next_step < total) {
         RunStep(load);
-        load.operation->progress_ = 0.9f * static_cast<float>(load.next_step) / static_cast<float>(total);
+        load.operation->progress_ =
+            0.9f * static_cast<float>(load.next_step) / static_cast<float>(total);
         return;
     } else {
         load.operation->progress_ = 0.9f;
-        if (!load.operation->allowSceneActivation) return;
+        if (!load.operation->allowSceneActivation)
+            return;
     }
     std::unique_ptr<PendingLoad> finished = std::move(pending_);
     Activate(std::move(finished->scene));
@@ -295,10 +328,13 @@ void Runtime::Activate(std::unique_ptr<Scene> scene) {
     // may move its object to the surviving scene, so walk a copy of the list.
     std::vector<GameObject*> built;
     built.reserve(active_->objects_.size());
-    for (const auto& object : active_->objects_) built.push_back(object.get());
+    for (const auto& object : active_->objects_)
+        built.push_back(object.get());
     for (GameObject* object : built) {
-        if (object->removed_ || !object->activeInHierarchy()) continue;
-        for (size_t k = 0; k < object->components_.size(); ++k) Awaken(*object->components_[k]);
+        if (object->removed_ || !object->activeInHierarchy())
+            continue;
+        for (size_t k = 0; k < object->components_.size(); ++k)
+            Awaken(*object->components_[k]);
     }
     fixed_accumulator_ = 0;
     scene_loaded_.Notify(*active_, LoadSceneMode::Single);
@@ -314,9 +350,15 @@ void Register(std::string name, int build_index, SceneStep build) {
     Register(std::move(name), build_index, std::vector<SceneStep>{std::move(build)});
 }
 
-bool IsRegistered(std::string_view name) { return Runtime::Current().IsSceneRegistered(name); }
-std::string NameOfBuildIndex(int build_index) { return Runtime::Current().SceneNameOf(build_index); }
-void LoadScene(std::string_view name) { Runtime::Current().RequestLoad(name); }
+bool IsRegistered(std::string_view name) {
+    return Runtime::Current().IsSceneRegistered(name);
+}
+std::string NameOfBuildIndex(int build_index) {
+    return Runtime::Current().SceneNameOf(build_index);
+}
+void LoadScene(std::string_view name) {
+    Runtime::Current().RequestLoad(name);
+}
 
 void LoadScene(int build_index) {
     std::string name = NameOfBuildIndex(build_index);
@@ -335,13 +377,19 @@ std::shared_ptr<AsyncOperation> LoadSceneAsync(int build_index) {
     return LoadSceneAsync(NameOfBuildIndex(build_index));
 }
 
-Scene& GetActiveScene() { return Runtime::Current().activeScene(); }
-Event<Scene&, LoadSceneMode>& sceneLoaded() { return Runtime::Current().sceneLoaded(); }
+Scene& GetActiveScene() {
+    return Runtime::Current().activeScene();
+}
+Event<Scene&, LoadSceneMode>& sceneLoaded() {
+    return Runtime::Current().sceneLoaded();
+}
 
 }  // namespace SceneManager
 
 namespace Application {
-void Quit() { Runtime::Current().RequestQuit(); }
+void Quit() {
+    Runtime::Current().RequestQuit();
+}
 RuntimePlatform platform() {
 #if defined(__ANDROID__)
     return RuntimePlatform::Android;
@@ -353,10 +401,18 @@ RuntimePlatform platform() {
     return RuntimePlatform::LinuxPlayer;
 #endif
 }
-int targetFrameRate() { return g_application.target_frame_rate; }
-void SetTargetFrameRate(int fps) { g_application.target_frame_rate = fps; }
-int sleepTimeout() { return g_application.sleep_timeout; }
-void SetSleepTimeout(int seconds) { g_application.sleep_timeout = seconds; }
+int targetFrameRate() {
+    return g_application.target_frame_rate;
+}
+void SetTargetFrameRate(int fps) {
+    g_application.target_frame_rate = fps;
+}
+int sleepTimeout() {
+    return g_application.sleep_timeout;
+}
+void SetSleepTimeout(int seconds) {
+    g_application.sleep_timeout = seconds;
+}
 }  // namespace Application
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Scene;
 
 // Steps the physics world once per fixed step, after FixedUpdate; reports triggers and contacts.
 class PhysicsStepper {
-public:
+  public:
     virtual ~PhysicsStepper() = default;
     virtual void Step(float dt) = 0;
     // A component or object is going away: drop what refers to it.
@@ -28,7 +28,7 @@ public:
 };
 
 class Runtime {
-public:
+  public:
     Runtime();
     ~Runtime();
     Runtime(const Runtime&) = delete;
@@ -75,7 +75,7 @@ public:
     void QueueDestroy(Component& component);
     void DestroyObjectNow(GameObject& object);
 
-private:
+  private:
     struct SceneDefinition {
         std::string name;
         int build_index;
@@ -117,7 +117,14 @@ private:
 
 namespace Application {
 void Quit();
-enum class RuntimePlatform { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, WebGLPlayer };
+enum class RuntimePlatform {
+    LinuxPlayer,
+    WindowsPlayer,
+    OSXPlayer,
+    Android,
+    IPhonePlayer,
+    WebGLPlayer
+};
 // The player that actually runs; the desktop build reports its own operating system.
 RuntimePlatform platform();
 int targetFrameRate();

@@ -22,7 +22,8 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 std::vector<GameObject*> Scene::RootObjects() const {
     std::vector<GameObject*> roots;
     for (const auto& object : objects_)
-        if (!object->transform().parent()) roots.push_back(object.get());
+        if (!object->transform().parent())
+            roots.push_back(object.get());
     return roots;
 }
 
@@ -31,16 +32,20 @@ GameObject* Scene::Find(std::string_view name_or_path, bool include_inactive) co
     if (slash != std::string_view::npos) {
         std::string_view root_name = name_or_path.substr(0, slash);
         for (const auto& object : objects_) {
-            if (object->transform().parent() || object->name() != root_name) continue;
+            if (object->transform().parent() || object->name() != root_name)
+                continue;
             if (Transform* t = object->transform().Find(name_or_path.substr(slash + 1))) {
-                if (include_inactive || t->gameObject().activeInHierarchy()) return &t->gameObject();
+                if (include_inactive || t->gameObject().activeInHierarchy())
+                    return &t->gameObject();
             }
         }
         return nullptr;
     }
     for (const auto& object : objects_) {
-        if (object->name() != name_or_path || object->IsPendingDestroy()) continue;
-        if (include_inactive || object->activeInHierarchy()) return object.get();
+        if (object->name() != name_or_path || object->IsPendingDestroy())
+            continue;
+        if (include_inactive || object->activeInHierarchy())
+            return object.get();
     }
     return nullptr;
 }
@@ -48,14 +53,16 @@ GameObject* Scene::Find(std::string_view name_or_path, bool include_inactive) co
 std::unique_ptr<GameObject> Scene::Release(GameObject& object) {
     auto it = std::find_if(objects_.begin(), objects_.end(),
                            [&](const auto& o) { return o.get() == &object; });
-    if (it == objects_.end()) return nullptr;
+    if (it == objects_.end())
+        return nullptr;
     std::unique_ptr<GameObject> owned = std::move(*it);
     objects_.erase(it);
     return owned;
 }
 
 void Scene::Adopt(GameObject& root) {
-    if (&root.scene() == this) return;
+    if (&root.scene() == this)
+        return;
     std::vector<GameObject*> subtree{&root};
     for (size_t i = 0; i < subtree.size(); ++i)
         for (Transform* child : subtree[i]->transform().children())
@@ -63,7 +70,8 @@ void Scene::Adopt(GameObject& root) {
     for (GameObject* object : subtree) {
         std::unique_ptr<GameObject> owned = object->scene_->Release(*object);
         object->scene_ = this;
-        if (owned) objects_.push_back(std::move(owned));
+        if (owned)
+            objects_.push_back(std::move(owned));
     }
 }
 
@@ -71,6 +79,8 @@ void Scene::RemoveDestroyed() {
     std::erase_if(objects_, [](const auto& o) { return o->removed_; });
 }
 
-std::vector<Scene*> LoadedScenes() { return Runtime::Current().loadedScenes(); }
+std::vector<Scene*> LoadedScenes() {
+    return Runtime::Current().loadedScenes();
+}
 
 }  // namespace engine

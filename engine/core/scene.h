@@ -11,7 +11,7 @@ class GameObject;
 class Transform;
 
 class Scene {
-public:
+  public:
     Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
     ~Scene();
     Scene(const Scene&) = delete;
@@ -29,7 +29,7 @@ public:
     // A live scene's objects receive their lifecycle calls; a scene still being built does not.
     bool live() const { return live_; }
 
-private:
+  private:
     friend class Runtime;
     friend class GameObject;
     friend class Transform;

@@ -17,13 +17,13 @@ class Scene;
 using SceneStep = std::function<void(Scene&)>;
 
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     // While false the built scene waits (progress 0.9) and is not activated.
     bool allowSceneActivation = true;
 
-private:
+  private:
     friend class Runtime;
     float progress_ = 0;
     bool done_ = false;

@@ -11,12 +11,14 @@ namespace engine {
 
 Scheduler::~Scheduler() {
     for (Running& r : routines_)
-        if (!r.dead) DestroyRoutineChain(r.top);
+        if (!r.dead)
+            DestroyRoutineChain(r.top);
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     Routine::Handle top = routine.Release();
-    if (!top) return 0;
+    if (!top)
+        return 0;
     top.resume();
     if (top.done()) {
         top.destroy();
@@ -28,7 +30,8 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
 }
 
 void Scheduler::Kill(Running& r) {
-    if (r.dead) return;
+    if (r.dead)
+        return;
     r.dead = true;
     // A routine that stops itself is still on the stack: its frame goes once it has suspended.
     if (r.id == executing_) {
@@ -40,13 +43,15 @@ void Scheduler::Kill(Running& r) {
 
 void Scheduler::Stop(RoutineHandle handle) {
     for (Running& r : routines_)
-        if (r.id == handle) Kill(r);
+        if (r.id == handle)
+            Kill(r);
     Compact();
 }
 
 void Scheduler::StopAll(const Component* owner) {
     for (Running& r : routines_)
-        if (r.owner == owner) Kill(r);
+        if (r.owner == owner)
+            Kill(r);
     Compact();
 }
 
@@ -56,7 +61,8 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t Scheduler::RunningCount() const {
-    return std::count_if(routines_.begin(), routines_.end(), [](const Running& r) { return !r.dead; });
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const Running& r) { return !r.dead; });
 }
 
 void Scheduler::Invoke(Component* owner, std::string_view method, float delay, float rate) {
@@ -66,13 +72,15 @@ void Scheduler::Invoke(Component* owner, std::string_view method, float delay, f
 
 void Scheduler::CancelInvoke(const Component* owner, std::string_view method) {
     for (Call& c : calls_)
-        if (c.owner == owner && c.method == method) c.dead = true;
+        if (c.owner == owner && c.method == method)
+            c.dead = true;
     Compact();
 }
 
 void Scheduler::CancelInvoke(const Component* owner) {
     for (Call& c : calls_)
-        if (c.owner == owner) c.dead = true;
+        if (c.owner == owner)
+            c.dead = true;
     Compact();
 }
 
@@ -92,7 +100,8 @@ void Scheduler::RunFrame() {
     double now = Time::State().time;
     size_t count = calls_.size();
     for (size_t i = 0; i < count; ++i) {
-        if (calls_[i].dead || now < calls_[i].due) continue;
+        if (calls_[i].dead || now < calls_[i].due)
+            continue;
         Component* owner = calls_[i].owner;
         std::string method = calls_[i].method;
         if (calls_[i].rate > 0) {
@@ -107,8 +116,12 @@ void Scheduler::RunFrame() {
     Run(Phase::Frame);
 }
 
-void Scheduler::RunFixedStep() { Run(Phase::Fixed); }
-void Scheduler::RunEndOfFrame() { Run(Phase::EndOfFrame); }
+void Scheduler::RunFixedStep() {
+    Run(Phase::Fixed);
+}
+void Scheduler::RunEndOfFrame() {
+    Run(Phase::EndOfFrame);
+}
 
 bool Scheduler::Ready(const RoutinePromise& p, Phase phase) {
     switch (p.wait) {
@@ -120,22 +133,28 @@ bool Scheduler::Ready(const RoutinePromise& p, Phase phase) {
             return phase == Phase::Frame && Time::realtimeSinceStartup() >= p.until;
         case WaitKind::Until:
             return phase == Phase::Frame && p.condition && p.condition();
-        case WaitKind::EndOfFrame: return phase == Phase::EndOfFrame;
-        case WaitKind::FixedUpdate: return phase == Phase::Fixed;
-        case WaitKind::None: return true;
-        case WaitKind::Child: return false;
+        case WaitKind::EndOfFrame:
+            return phase == Phase::EndOfFrame;
+        case WaitKind::FixedUpdate:
+            return phase == Phase::Fixed;
+        case WaitKind::None:
+            return true;
+        case WaitKind::Child:
+            return false;
     }
     return false;
 }
 
 bool Scheduler::Advance(Routine::Handle& top) {
     Routine::Handle leaf = top;
-    while (leaf.promise().wait == WaitKind::Child) leaf = leaf.promise().child;
+    while (leaf.promise().wait == WaitKind::Child)
+        leaf = leaf.promise().child;
     for (;;) {
         leaf.promise().wait = WaitKind::None;
         leaf.promise().condition = nullptr;
         leaf.resume();
-        if (!leaf.done()) return true;
+        if (!leaf.done())
+            return true;
         Routine::Handle parent = leaf.promise().parent;
         leaf.destroy();
         if (!parent) {
@@ -150,17 +169,22 @@ bool Scheduler::Advance(Routine::Handle& top) {
 void Scheduler::Run(Phase phase) {
     ++running_phase_depth_;
     for (size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].dead) continue;
+        if (routines_[i].dead)
+            continue;
         Routine::Handle leaf = routines_[i].top;
-        while (leaf.promise().wait == WaitKind::Child) leaf = leaf.promise().child;
-        if (!Ready(leaf.promise(), phase)) continue;
+        while (leaf.promise().wait == WaitKind::Child)
+            leaf = leaf.promise().child;
+        if (!Ready(leaf.promise(), phase))
+            continue;
         Routine::Handle top = routines_[i].top;
         RoutineHandle outer = std::exchange(executing_, routines_[i].id);
         bool outer_stopped = std::exchange(executing_stopped_, false);
         bool alive = Advance(top);
         // The routine may have started others (growing the list) or stopped itself.
-        if (executing_stopped_ && alive) DestroyRoutineChain(top);
-        if (!alive) routines_[i].dead = true;
+        if (executing_stopped_ && alive)
+            DestroyRoutineChain(top);
+        if (!alive)
+            routines_[i].dead = true;
         executing_ = outer;
         executing_stopped_ = outer_stopped;
     }
@@ -169,7 +193,8 @@ void Scheduler::Run(Phase phase) {
 }
 
 void Scheduler::Compact() {
-    if (running_phase_depth_ > 0) return;
+    if (running_phase_depth_ > 0)
+        return;
     std::erase_if(routines_, [](const Running& r) { return r.dead; });
     std::erase_if(calls_, [](const Call& c) { return c.dead; });
 }

@@ -11,7 +11,7 @@ namespace engine {
 class Component;
 
 class Scheduler {
-public:
+  public:
     Scheduler() = default;
     ~Scheduler();
     Scheduler(const Scheduler&) = delete;
@@ -37,7 +37,7 @@ public:
     void RunFixedStep();
     void RunEndOfFrame();
 
-private:
+  private:
     enum class Phase { Frame, Fixed, EndOfFrame };
     struct Running {
         Component* owner;

@@ -8,7 +8,7 @@ struct TimeState {
     float delta_time = 0;           // scaled frame time; the fixed step inside a physics step
     float unscaled_delta_time = 0;  // real frame time
     float fixed_delta_time = 0.02f;
-    float time = 0;                 // scaled game time since start
+    float time = 0;  // scaled game time since start
     float fixed_time = 0;
     float unscaled_time = 0;
     double realtime_since_startup = 0;
@@ -21,17 +21,39 @@ struct TimeState {
 
 namespace Time {
 TimeState& State();
-inline float deltaTime() { return State().in_fixed_step ? State().fixed_delta_time : State().delta_time; }
-inline float unscaledDeltaTime() { return State().unscaled_delta_time; }
-inline float fixedDeltaTime() { return State().fixed_delta_time; }
-inline float time() { return State().in_fixed_step ? State().fixed_time : State().time; }
-inline float unscaledTime() { return State().unscaled_time; }
-inline double realtimeSinceStartup() { return State().realtime_since_startup; }
-inline float timeScale() { return State().time_scale; }
-inline void SetTimeScale(float scale) { State().time_scale = scale < 0 ? 0 : scale; }
-inline void SetFixedDeltaTime(float step) { State().fixed_delta_time = step; }
-inline int64_t frameCount() { return State().frame_count; }
-inline float fixedStepAlpha() { return State().fixed_step_alpha; }
+inline float deltaTime() {
+    return State().in_fixed_step ? State().fixed_delta_time : State().delta_time;
+}
+inline float unscaledDeltaTime() {
+    return State().unscaled_delta_time;
+}
+inline float fixedDeltaTime() {
+    return State().fixed_delta_time;
+}
+inline float time() {
+    return State().in_fixed_step ? State().fixed_time : State().time;
+}
+inline float unscaledTime() {
+    return State().unscaled_time;
+}
+inline double realtimeSinceStartup() {
+    return State().realtime_since_startup;
+}
+inline float timeScale() {
+    return State().time_scale;
+}
+inline void SetTimeScale(float scale) {
+    State().time_scale = scale < 0 ? 0 : scale;
+}
+inline void SetFixedDeltaTime(float step) {
+    State().fixed_delta_time = step;
+}
+inline int64_t frameCount() {
+    return State().frame_count;
+}
+inline float fixedStepAlpha() {
+    return State().fixed_step_alpha;
+}
 }  // namespace Time
 
 }  // namespace engine

@@ -56,17 +56,20 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
 
 void Transform::LookAt(const Vector3& target, const Vector3& up) {
     Vector3 direction = target - position();
-    if (direction.SqrMagnitude() > 0) SetRotation(Quaternion::LookRotation(direction, up));
+    if (direction.SqrMagnitude() > 0)
+        SetRotation(Quaternion::LookRotation(direction, up));
 }
 
 Transform& Transform::root() {
     Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return *t;
 }
 
 Transform* Transform::GetChild(int index) const {
-    if (index < 0 || index >= childCount()) return nullptr;
+    if (index < 0 || index >= childCount())
+        return nullptr;
     return children_[static_cast<size_t>(index)];
 }
 
@@ -81,7 +84,8 @@ int Transform::GetSiblingIndex() const {
 }
 
 void Transform::SetSiblingIndex(int index) {
-    if (!parent_) return;
+    if (!parent_)
+        return;
     auto& siblings = parent_->children_;
     std::erase(siblings, this);
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
@@ -89,12 +93,14 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::SetAsLastSibling() {
-    if (parent_) SetSiblingIndex(parent_->childCount());
+    if (parent_)
+        SetSiblingIndex(parent_->childCount());
 }
 
 bool Transform::IsChildOf(const Transform& other) const {
     for (const Transform* t = this; t; t = t->parent_)
-        if (t == &other) return true;
+        if (t == &other)
+            return true;
     return false;
 }
 
@@ -117,17 +123,20 @@ Transform* Transform::Find(std::string_view path) const {
 }
 
 void Transform::SetParent(Transform* parent, bool keep_world) {
-    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this))) return;
+    if (parent == parent_ || parent == this || (parent && parent->IsChildOf(*this)))
+        return;
     bool was_active = owner_->activeInHierarchy();
     Vector3 world_position = position();
     Quaternion world_rotation = rotation();
     Vector3 world_scale = lossyScale();
-    if (parent_) std::erase(parent_->children_, this);
+    if (parent_)
+        std::erase(parent_->children_, this);
     parent_ = parent;
     if (parent_) {
         parent_->children_.push_back(this);
         Scene& target = parent_->owner_->scene();
-        if (&target != &owner_->scene()) target.Adopt(*owner_);
+        if (&target != &owner_->scene())
+            target.Adopt(*owner_);
     }
     if (keep_world) {
         SetPosition(world_position);
@@ -136,7 +145,8 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
         local_scale_ = DivideComponents(world_scale, parent_scale);
     }
     bool now_active = owner_->activeInHierarchy();
-    if (was_active != now_active) now_active ? owner_->Activate() : owner_->Deactivate();
+    if (was_active != now_active)
+        now_active ? owner_->Activate() : owner_->Deactivate();
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ namespace engine {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -66,7 +66,7 @@ public:
     // A direct child by name, or a path "A/B/C" of names below this transform.
     Transform* Find(std::string_view path) const;
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class Runtime;

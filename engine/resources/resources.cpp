@@ -20,12 +20,14 @@ ResourceState& State() {
 }
 
 std::filesystem::path DefaultRoot() {
-    if (const char* env = std::getenv("RAILMOOR_ASSETS_DIR"); env && *env) return env;
+    if (const char* env = std::getenv("RAILMOOR_ASSETS_DIR"); env && *env)
+        return env;
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec)) return beside;
+        if (std::filesystem::is_directory(beside, ec))
+            return beside;
     }
 #ifdef RAILMOOR_ASSETS_DIR
     return RAILMOOR_ASSETS_DIR;
@@ -36,10 +38,12 @@ std::filesystem::path DefaultRoot() {
 
 // Resource paths are relative and stay inside the assets folder.
 bool IsSafe(std::string_view path) {
-    if (path.empty() || path.front() == '/') return false;
+    if (path.empty() || path.front() == '/')
+        return false;
     std::filesystem::path p{std::string(path)};
     for (const auto& part : p)
-        if (part == "..") return false;
+        if (part == "..")
+            return false;
     return true;
 }
 
@@ -47,30 +51,38 @@ bool IsSafe(std::string_view path) {
 
 std::filesystem::path Root() {
     ResourceState& state = State();
-    if (state.root.empty()) state.root = DefaultRoot();
+    if (state.root.empty())
+        state.root = DefaultRoot();
     return state.root;
 }
 
-void SetRoot(const std::filesystem::path& root) { State().root = root; }
+void SetRoot(const std::filesystem::path& root) {
+    State().root = root;
+}
 
 std::optional<std::filesystem::path> Locate(std::string_view resource_path) {
-    if (!IsSafe(resource_path)) return std::nullopt;
+    if (!IsSafe(resource_path))
+        return std::nullopt;
     static const char* const kExtensions[] = {"", ".json", ".txt", ".tsv", ".tab"};
     std::error_code ec;
     for (const char* ext : kExtensions) {
         auto candidate = Root() / (std::string(resource_path) + ext);
-        if (std::filesystem::is_regular_file(candidate, ec)) return candidate;
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
     }
     return std::nullopt;
 }
 
 std::optional<std::string> LoadText(std::string_view resource_path) {
     ResourceState& state = State();
-    if (auto it = state.registered.find(resource_path); it != state.registered.end()) return it->second;
+    if (auto it = state.registered.find(resource_path); it != state.registered.end())
+        return it->second;
     auto file = Locate(resource_path);
-    if (!file) return std::nullopt;
+    if (!file)
+        return std::nullopt;
     std::ifstream in(*file, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in)
+        return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -82,7 +94,8 @@ void RegisterText(std::string resource_path, std::string text) {
 
 void UnregisterText(std::string_view resource_path) {
     auto& registered = State().registered;
-    if (auto it = registered.find(resource_path); it != registered.end()) registered.erase(it);
+    if (auto it = registered.find(resource_path); it != registered.end())
+        registered.erase(it);
 }
 
 }  // namespace engine::Resources

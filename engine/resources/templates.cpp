@@ -24,7 +24,9 @@ void Register(std::string resource_path, TemplateBuilder builder) {
     Registry()[std::move(resource_path)] = std::move(builder);
 }
 
-bool Exists(std::string_view resource_path) { return Registry().contains(resource_path); }
+bool Exists(std::string_view resource_path) {
+    return Registry().contains(resource_path);
+}
 
 GameObject* Instantiate(std::string_view resource_path, const Vector3& position,
                         const Quaternion& rotation, Transform* parent) {
