@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/input/input.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,7 @@ void Runtime::Frame(double real_dt) {
     float capped = std::min(static_cast<float>(real_dt), t.maximum_delta_time);
     t.delta_time = capped * t.time_scale;
     t.time += t.delta_time;
+    Input::NewFrame(static_cast<float>(real_dt));
 
     RunStarts();
     RunFixedSteps();

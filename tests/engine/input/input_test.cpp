@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input.h"
+#include "engine/resources/resources.h"
+
+using namespace engine;
+
+namespace {
+
+class InputTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Input::ReleaseAll();
+        Input::LoadDefaultAxes();
+        runtime.Frame(0.02);
+    }
+    void TearDown() override { Input::ReleaseAll(); }
+    Runtime runtime;
+};
+
+TEST_F(InputTest, PackagedMappingHasEveryAxisTheDriverUses) {
+    std::vector<std::string> names;
+    for (const auto& a : Input::Axes())
+        names.push_back(a.name);
+    for (const char* axis : {"Vertical", "Brake", "Camera", "Horn", "Bell", "SafeBrake"})
+        EXPECT_NE(std::find(names.begin(), names.end(), axis), names.end()) << axis;
+}
+
+TEST_F(InputTest, KeyEdgesLastOneFrame) {
+    Input::SetKey("h", true);
+    runtime.Frame(0.02);
+    EXPECT_TRUE(Input::GetKeyDown("h"));
+    EXPECT_TRUE(Input::GetKey("h"));
+    runtime.Frame(0.02);
+    EXPECT_FALSE(Input::GetKeyDown("h"));
+    EXPECT_TRUE(Input::GetKey("h"));
+    Input::SetKey("h", false);
+    runtime.Frame(0.02);
+    EXPECT_TRUE(Input::GetKeyUp("h"));
+    EXPECT_FALSE(Input::GetKey("h"));
+}
+
+TEST_F(InputTest, ATapBetweenTwoFramesIsStillSeen) {
+    Input::SetKey("c", true);
+    Input::SetKey("c", false);
+    runtime.Frame(0.02);
+    EXPECT_TRUE(Input::GetKeyDown("c"));
+    runtime.Frame(0.02);
+    EXPECT_TRUE(Input::GetKeyUp("c"));
+}
+
+TEST_F(InputTest, KeyboardAxisRampsAtItsSensitivityAndFallsBackWithGravity) {
+    Input::SetKey("w", true);
+    runtime.Frame(0.1);  // sensitivity 3: 0.3 per 0.1 s
+    EXPECT_NEAR(Input::GetAxis("Vertical"), 0.3f, 1e-5f);
+    EXPECT_FLOAT_EQ(Input::GetAxisRaw("Vertical"), 1);
+    runtime.RunFrames(10, 0.1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 1);
+    Input::SetKey("w", false);
+    Input::SetKey("s", true);
+    runtime.Frame(0.1);
+    EXPECT_NEAR(Input::GetAxis("Vertical"), -0.3f, 1e-5f) << "reversing snaps through zero";
+    Input::SetKey("s", false);
+    runtime.RunFrames(2, 0.1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
+}
+
+TEST_F(InputTest, ControllerStickBeyondTheDeadZoneDrivesTheAxis) {
+    Input::SetControllerAxis("lefty", -0.1f);  // inside the dead zone
+    runtime.RunFrames(10, 0.1);
+    EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), 0);
+    Input::SetControllerAxis("lefty", -0.6f);  // stick pushed up
+    runtime.RunFrames(10, 0.1);
+    EXPECT_NEAR(Input::GetAxis("Vertical"), 0.6f, 1e-5f);
+}
+
+TEST_F(InputTest, BadMappingKeepsTheOldOneWithOneErrorLine) {
+    LogCapture capture;
+    EXPECT_FALSE(Input::LoadAxes("{\"axes\": [{\"nom\": 1}]}"));
+    EXPECT_FALSE(Input::LoadAxes("not json"));
+    EXPECT_EQ(capture.ErrorCount(), 2);
+    EXPECT_EQ(Input::Axes().size(), 6u);
+}
+
+}  // namespace
