@@ -1,0 +1,49 @@
+#pragma once
+// One mesh and material drawn many times, each copy placed by a matrix in the object's local
+// space: sleepers, trees, posts. Copies are grouped into square cells on the ground so that
+// only cells in view are drawn; call MarkModified after changing `matrices`.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/bounds.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace engine {
+
+class InstancedMeshRenderer : public Component {
+  public:
+    struct Cell {
+        Bounds bounds;  // local space, around every copy in the cell
+        uint32_t first = 0;
+        uint32_t count = 0;
+    };
+
+    std::shared_ptr<Mesh> mesh;
+    Material material;
+    std::vector<Matrix4x4> matrices;
+    bool castShadows = true;
+    float cellSize = 100;  // metres per side of a culling cell
+
+    // Regroups the copies into cells; the renderer uploads them again.
+    void MarkModified();
+    // The copies ordered cell by cell; each cell is a run of this list.
+    const std::vector<Matrix4x4>& orderedMatrices() const { return ordered_; }
+    const std::vector<Cell>& cells() const { return cells_; }
+    uint64_t revision() const { return revision_; }
+
+    static const std::vector<InstancedMeshRenderer*>& allRenderers();
+    void OnEnable() override;
+    void OnDisable() override;
+    bool WantsFixedUpdate() const override { return false; }
+
+  private:
+    std::vector<Matrix4x4> ordered_;
+    std::vector<Cell> cells_;
+    uint64_t revision_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,10 @@
+#include "engine/render/render_stats.h"
+
+namespace engine {
+
+RenderStats& RenderStats::last() {
+    static RenderStats stats;
+    return stats;
+}
+
+}  // namespace engine

@@ -1,0 +1,15 @@
+#pragma once
+// What the renderer did in its last frame; read by overlays and the benchmark.
+namespace engine {
+
+struct RenderStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int visibleRenderers = 0;  // mesh renderers, instance cells and terrain chunks drawn
+    int culledRenderers = 0;   // the same, thrown away by the view volume or draw distance
+    int particles = 0;
+
+    static RenderStats& last();
+};
+
+}  // namespace engine

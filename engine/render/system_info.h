@@ -1,0 +1,25 @@
+#pragma once
+// What the device has: memory and processors, read from the operating system, and the graphics
+// device as the renderer reports it once it has a context. Tests override any value.
+#include <optional>
+#include <string>
+
+namespace engine::SystemInfo {
+
+int systemMemorySize();    // megabytes
+int graphicsMemorySize();  // megabytes; 0 until a graphics device reports it
+int processorCount();
+std::string graphicsDeviceName();  // empty without a graphics device
+
+// Called by the renderer when it knows its device.
+void ReportGraphicsDevice(std::string name, int memoryMegabytes);
+
+struct Overrides {
+    std::optional<int> systemMemorySize;
+    std::optional<int> graphicsMemorySize;
+    std::optional<int> processorCount;
+};
+// Values set here win over the real ones until the next call; Override({}) clears them.
+void Override(const Overrides& overrides);
+
+}  // namespace engine::SystemInfo
