@@ -63,7 +63,7 @@ void SetRoot(const std::filesystem::path& root) {
 std::optional<std::filesystem::path> Locate(std::string_view resource_path) {
     if (!IsSafe(resource_path))
         return std::nullopt;
-    static const char* const kExtensions[] = {"", ".json", ".txt", ".tsv", ".tab"};
+    static const char* const kExtensions[] = {"", ".json", ".txt", ".tsv", ".tab", ".wav", ".png"};
     std::error_code ec;
     for (const char* ext : kExtensions) {
         auto candidate = Root() / (std::string(resource_path) + ext);
