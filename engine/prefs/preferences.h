@@ -13,12 +13,13 @@ class PreferencesStore;
 
 namespace prefs {
 
-// Opens (or creates) the store file. A damaged file is moved aside with one error line and an
-// empty store is started. Until Open is called the store lives in memory only.
+// Opens (or creates) the store file and its folder; the store then holds exactly what the file
+// holds (an open file is saved and closed first). A damaged file is moved aside with one error
+// line and an empty store is started. Until Open is called the store lives in memory only.
 void Open(const std::filesystem::path& file);
-// Flushes and closes; later calls work on an in-memory store.
+// Flushes and closes; the values stay readable and later calls work on an in-memory store.
 void Close();
-// An empty in-memory store, for tests.
+// An empty in-memory store, for tests (an open file is saved and closed first).
 void OpenInMemory();
 
 void SetInt(std::string_view key, int32_t value);
@@ -30,7 +31,8 @@ std::string GetString(std::string_view key, std::string_view fallback = "");
 bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
-// Makes every write so far durable on disk.
+// Makes every write so far durable on disk. Writes since the last Save are lost if the process
+// dies or exits without Save or Close, but the file is never left damaged.
 void Save();
 
 }  // namespace prefs

@@ -1,0 +1,53 @@
+#pragma once
+// The store behind engine::prefs. Every read is served from memory; when a store file is open,
+// writes also go to it in a batch that Save makes durable.
+#include <filesystem>
+#include <memory>
+#include <string_view>
+
+#include "engine/prefs/preference_value.h"
+
+namespace engine {
+
+namespace sqlite {
+class Error;
+}
+class StoreFile;
+
+class PreferencesStore {
+  public:
+    PreferencesStore();
+    // Closes the file without saving: unsaved writes are dropped, as a crash would drop them.
+    ~PreferencesStore();
+    PreferencesStore(const PreferencesStore&) = delete;
+    PreferencesStore& operator=(const PreferencesStore&) = delete;
+
+    // Saves and closes any open file, then holds exactly what the new file holds.
+    void Open(const std::filesystem::path& file);
+    // Saves and closes any open file and starts empty, in memory only.
+    void OpenInMemory();
+    // Saves and closes the file; the values stay readable and later writes stay in memory.
+    void Close();
+
+    const PreferenceValue* Find(std::string_view key) const;
+    void Set(std::string_view key, PreferenceValue value);
+    void Delete(std::string_view key);
+    void DeleteAll();
+    void Save();
+
+  private:
+    template <typename Change>
+    void Mirror(Change change);
+    void ReportFailure(const sqlite::Error& failure);
+
+    PreferenceCache cache_;
+    std::unique_ptr<StoreFile> file_;
+    // The file missed some writes (a failed statement may roll the batch back); the next Save
+    // rewrites it from memory, which always holds the truth.
+    bool needs_rewrite_ = false;
+    // A failure has been logged; quiet until a Save succeeds, so a full disk is not one line a
+    // frame.
+    bool failing_ = false;
+};
+
+}  // namespace engine
