@@ -1,0 +1,93 @@
+#include "engine/ui/canvas.h"
+
+#include <algorithm>
+
+#include "engine/core/game_object.h"
+#include "engine/render/registry.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/layout_rebuilder.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+namespace {
+
+Vector2 ScreenSize() {
+    return {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    if (const auto* scaler = gameObject().GetComponent<CanvasScaler>();
+        scaler && scaler->IsEnabled())
+        return scaler->ScaleFactorFor(ScreenSize());
+    return scale_factor_;
+}
+
+Vector2 Canvas::size() const {
+    float factor = scaleFactor();
+    return factor > 0 ? ScreenSize() / factor : Vector2{};
+}
+
+Affine2 Canvas::CanvasToScreen() const {
+    return Affine2::Translation(ScreenSize() / 2) * Affine2::Scale(scaleFactor());
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (t->gameObject().GetComponent<Canvas>())
+            return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() {
+    Canvas* root = this;
+    for (const Transform* t = transform().parent(); t; t = t->parent())
+        if (auto* canvas = t->gameObject().GetComponent<Canvas>())
+            root = canvas;
+    return root;
+}
+
+RectTransform& Canvas::rectTransform() const {
+    return RectTransform::Of(gameObject());
+}
+
+void Canvas::Awake() {
+    RectTransform& rt = rectTransform();
+    rt.SetPivot({0.5f, 0.5f});
+}
+
+void Canvas::OnEnable() {
+    Registry<Canvas>::Add(this);
+}
+void Canvas::OnDisable() {
+    Registry<Canvas>::Remove(this);
+}
+
+void Canvas::LateUpdate() {
+    if (isRootCanvas())
+        UpdateLayout();
+}
+
+void Canvas::UpdateLayout() {
+    LayoutRebuilder::Rebuild(rectTransform());
+}
+
+void Canvas::ForceUpdateCanvases() {
+    for (Canvas* canvas : RootCanvasesInDrawOrder())
+        canvas->UpdateLayout();
+}
+
+std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
+    std::vector<Canvas*> roots;
+    for (Canvas* canvas : Registry<Canvas>::All())
+        if (canvas->isRootCanvas() && canvas->IsActiveAndEnabled())
+            roots.push_back(canvas);
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    return roots;
+}
+
+}  // namespace engine

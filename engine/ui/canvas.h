@@ -1,0 +1,53 @@
+#pragma once
+// A screen-space overlay: the root of a UI tree drawn over the 3D scene. Its rectangle covers the
+// screen in canvas units (screen pixels divided by the scale factor, which a CanvasScaler on the
+// same object sets). Canvases draw in ascending sorting order, so a higher order is in front and
+// receives the pointer first; equal orders draw in the order they were enabled.
+//
+// A canvas inside another canvas is an ordinary element of the outer one; switching its
+// component off hides its subtree.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/affine2.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Canvas : public Component {
+  public:
+    int sortingOrder = 0;
+
+    // Canvas units to screen pixels: the CanvasScaler's factor, else the one set here.
+    float scaleFactor() const;
+    void SetScaleFactor(float factor) { scale_factor_ = factor; }
+    // Screen size in canvas units.
+    Vector2 size() const;
+    // From the canvas's own space (origin at the screen centre) to screen pixels.
+    Affine2 CanvasToScreen() const;
+
+    bool isRootCanvas() const;
+    // The outermost canvas above (or at) this one.
+    Canvas* rootCanvas();
+    RectTransform& rectTransform() const;
+
+    // Lays out every element of this canvas's tree (layout groups, size fitters).
+    void UpdateLayout();
+    // Lays out every enabled root canvas.
+    static void ForceUpdateCanvases();
+    // Enabled, active root canvases in drawing order (back to front).
+    static std::vector<Canvas*> RootCanvasesInDrawOrder();
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void LateUpdate() override;
+    bool WantsFixedUpdate() const override { return false; }
+
+  private:
+    float scale_factor_ = 1;
+};
+
+}  // namespace engine

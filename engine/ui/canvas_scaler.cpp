@@ -1,0 +1,30 @@
+#include "engine/ui/canvas_scaler.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/math/mathf.h"
+
+namespace engine {
+
+float CanvasScaler::ScaleFactorFor(const Vector2& screen_size) const {
+    if (uiScaleMode == ScaleMode::ConstantPixelSize)
+        return scaleFactor;
+    if (referenceResolution.x <= 0 || referenceResolution.y <= 0 || screen_size.x <= 0 ||
+        screen_size.y <= 0)
+        return 1;
+    float by_width = screen_size.x / referenceResolution.x;
+    float by_height = screen_size.y / referenceResolution.y;
+    switch (screenMatchMode) {
+        case ScreenMatchMode::Expand:
+            return std::min(by_width, by_height);
+        case ScreenMatchMode::Shrink:
+            return std::max(by_width, by_height);
+        case ScreenMatchMode::MatchWidthOrHeight:
+            break;
+    }
+    float blend = Mathf::Lerp(std::log2(by_width), std::log2(by_height), matchWidthOrHeight);
+    return std::exp2(blend);
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+// Base of everything a canvas draws (images, texts): a colour, whether it catches the pointer,
+// and a tint that cross-fades over time (buttons' colour transitions, fades of whole texts).
+// What is drawn is color x tint, times the alpha of the enclosing canvas groups.
+#include "engine/core/component.h"
+#include "engine/math/color.h"
+#include "engine/math/vector2.h"
+#include "engine/ui/ui_mesh.h"
+
+namespace engine {
+
+class Canvas;
+class RectTransform;
+
+struct UiDrawContext {
+    // Screen pixels per own unit, for rasterising text sharply.
+    float pixelScale = 1;
+};
+
+class Graphic : public Component {
+  public:
+    Color color = Color::white;
+    // When false the pointer passes through to what is behind.
+    bool raycastTarget = true;
+
+    RectTransform& rectTransform() const;
+    // The nearest canvas above; null when the graphic is outside any.
+    Canvas* canvas() const;
+
+    // Tints towards `target` over `duration` seconds (game or real time); only the alpha, only
+    // the colour, or both, change.
+    void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
+                        bool useRGB = true);
+    void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
+    Color tint() const { return tint_; }
+    // Sets the tint at once, ending any fade.
+    void SetTint(const Color& tint);
+    bool isFading() const { return fading_; }
+
+    // Own-space triangles, colour already applied; the default is the rectangle in `color`.
+    virtual void PopulateMesh(UiMesh& mesh, const UiDrawContext& context);
+    virtual UiTextureRef mainTexture() const { return {}; }
+    // Whether the screen point hits this graphic; the default is its rectangle.
+    virtual bool Raycast(const Vector2& screen) const;
+
+    void Update() override;
+    bool WantsFixedUpdate() const override { return false; }
+
+  private:
+    Color tint_ = Color::white;
+    Color fade_from_, fade_to_;
+    float fade_duration_ = 0, fade_elapsed_ = 0;
+    bool fade_real_time_ = false;
+    bool fading_ = false;
+};
+
+}  // namespace engine
