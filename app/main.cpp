@@ -1,0 +1,49 @@
+// The railmoor executable: reads the command line, opens the saved game and the log in the data
+// folder, loads the first scene and runs it headless, offscreen for a screenshot, or in a window.
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "app/run_modes.h"
+#include "content/test_scene.h"
+#include "engine/core/data_dir.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene_manager.h"
+#include "engine/prefs/preferences.h"
+
+int main(int argc, char** argv) {
+    using namespace railmoor::app;
+    ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) {
+        std::cerr << "railmoor: " << parsed.error << "\n\n" << Usage();
+        return 2;
+    }
+    const Options& options = parsed.options;
+    if (options.help) {
+        std::cout << Usage();
+        return 0;
+    }
+    if (options.dataDir)
+        engine::SetDataDirectoryOverride(*options.dataDir);
+    // Opening the store creates the data folder, which the log file goes into.
+    engine::prefs::Open(engine::StoreFilePath());
+    engine::log::SetFile(engine::LogFilePath());
+
+    int code = 0;
+    {
+        engine::Runtime runtime;
+        railmoor::RegisterTestScene();
+        engine::SceneManager::LoadScene(std::string(railmoor::kTestSceneName));
+        if (options.headless)
+            code = RunHeadless(runtime, options);
+        else if (options.screenshot)
+            code = RunScreenshot(runtime, options);
+        else
+            code = RunWindowed(runtime, options);
+    }
+    engine::prefs::Close();
+    engine::log::SetFile({});
+    return code;
+}

@@ -1,0 +1,126 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <functional>
+#include <string_view>
+
+namespace railmoor::app {
+namespace {
+
+// Sets an option from its value (empty for a flag); returns an error text or nothing.
+using Apply = std::function<std::optional<std::string>(Options&, std::string_view)>;
+
+struct OptionRow {
+    std::string_view name;
+    std::string_view value;  // empty for a flag
+    std::string_view help;
+    Apply apply;
+};
+
+std::optional<int> Number(std::string_view text) {
+    int n = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return n;
+}
+
+const std::vector<OptionRow>& Table() {
+    static const std::vector<OptionRow> rows = {
+        {"--help", "", "show this help and exit",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.help = true;
+             return std::nullopt;
+         }},
+        {"--headless", "", "run the game with no window and no graphics",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.headless = true;
+             return std::nullopt;
+         }},
+        {"--screenshot", "FILE", "draw offscreen, write the last frame to FILE (PNG) and exit",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.screenshot = std::string(v);
+             return std::nullopt;
+         }},
+        {"--frames", "N", "run N frames, then exit (120 with --screenshot)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 1)
+                 return "--frames needs a whole number of at least 1, not '" + std::string(v) + "'";
+             o.frames = *n;
+             return std::nullopt;
+         }},
+        {"--size", "WxH", "window or screenshot size in pixels (default 1280x720)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto x = v.find('x');
+             auto w = x == std::string_view::npos ? std::nullopt : Number(v.substr(0, x));
+             auto h = x == std::string_view::npos ? std::nullopt : Number(v.substr(x + 1));
+             if (!w || !h || *w < 1 || *h < 1)
+                 return "--size needs WIDTHxHEIGHT, such as 1280x720, not '" + std::string(v) + "'";
+             o.width = *w;
+             o.height = *h;
+             return std::nullopt;
+         }},
+        {"--data-dir", "DIR", "keep the saved game and the log in DIR",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.dataDir = std::string(v);
+             return std::nullopt;
+         }},
+    };
+    return rows;
+}
+
+}  // namespace
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
+    ParsedOptions parsed;
+    for (size_t i = 0; i < arguments.size(); ++i) {
+        std::string_view arg = arguments[i];
+        // Both "--frames 10" and "--frames=10".
+        std::string_view name = arg.substr(0, arg.find('='));
+        std::optional<std::string_view> inline_value;
+        if (name.size() < arg.size())
+            inline_value = arg.substr(name.size() + 1);
+        const OptionRow* row = nullptr;
+        for (const OptionRow& r : Table())
+            if (r.name == name)
+                row = &r;
+        if (!row) {
+            parsed.error = "unknown option '" + std::string(arg) + "'";
+            return parsed;
+        }
+        std::string_view value;
+        if (!row->value.empty()) {
+            if (inline_value) {
+                value = *inline_value;
+            } else if (i + 1 < arguments.size()) {
+                value = arguments[++i];
+            } else {
+                parsed.error = std::string(name) + " needs a value: " + std::string(row->value);
+                return parsed;
+            }
+        } else if (inline_value) {
+            parsed.error = std::string(name) + " takes no value";
+            return parsed;
+        }
+        if (auto error = row->apply(parsed.options, value)) {
+            parsed.error = *error;
+            return parsed;
+        }
+    }
+    return parsed;
+}
+
+std::string Usage() {
+    std::string text = "Usage: railmoor [options]\n\nOptions:\n";
+    for (const OptionRow& r : Table()) {
+        std::string left = "  " + std::string(r.name);
+        if (!r.value.empty())
+            left += " " + std::string(r.value);
+        left.resize(std::max<size_t>(left.size() + 2, 22), ' ');
+        text += left + std::string(r.help) + "\n";
+    }
+    return text;
+}
+
+}  // namespace railmoor::app

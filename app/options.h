@@ -1,0 +1,29 @@
+#pragma once
+// The railmoor command line. Every option is one row of the table in options.cpp: its name, the
+// value it takes, its help line and what it sets.
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace railmoor::app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    std::optional<std::string> screenshot;  // write a PNG of the last frame and exit
+    std::optional<int> frames;              // run this many frames, then exit
+    int width = 1280;
+    int height = 720;
+    std::optional<std::string> dataDir;
+};
+
+struct ParsedOptions {
+    Options options;
+    std::string error;  // empty when the command line was understood
+};
+
+ParsedOptions ParseOptions(const std::vector<std::string>& arguments);
+// The --help text: a usage line and every option of the table.
+std::string Usage();
+
+}  // namespace railmoor::app

@@ -1,0 +1,31 @@
+#pragma once
+// Where the scene is drawn before it reaches the screen: a multisampled framebuffer when
+// anti-aliasing is on, resolved into a plain one, which is then copied to the window. Keeping
+// the sample count here lets the quality level change it without a new window.
+#include <epoxy/gl.h>
+
+namespace engine::gl {
+
+class FrameTarget {
+  public:
+    FrameTarget() = default;
+    ~FrameTarget();
+    FrameTarget(const FrameTarget&) = delete;
+    FrameTarget& operator=(const FrameTarget&) = delete;
+
+    // Rebuilds the buffers when the size or sample count changed; false if the driver refuses.
+    bool Prepare(int width, int height, int samples);
+    // Binds the framebuffer the scene is drawn into.
+    void Bind() const;
+    // Resolves and copies the picture to the default framebuffer, which is left bound.
+    void Present() const;
+    int samples() const { return samples_; }
+
+  private:
+    void Release();
+    int width_ = 0, height_ = 0, samples_ = -1;
+    GLuint multisampled_ = 0, ms_color_ = 0, ms_depth_ = 0;
+    GLuint resolved_ = 0, color_ = 0, depth_ = 0;
+};
+
+}  // namespace engine::gl

@@ -1,0 +1,359 @@
+#include "engine/platform/renderer.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/transform.h"
+#include "engine/math/mathf.h"
+#include "engine/platform/png_file.h"
+#include "engine/platform/render_hooks.h"
+#include "engine/platform/shader_sources.h"
+#include "engine/render/camera.h"
+#include "engine/render/debug_draw.h"
+#include "engine/render/instanced_mesh_renderer.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_capture.h"
+#include "engine/render/shadow_fit.h"
+#include "engine/render/system_info.h"
+
+namespace engine {
+namespace {
+
+// Shadows cover the nearest part of the view, where they are worth their texels.
+constexpr float kShadowDistance = 160;
+constexpr GLint kShadowUnit = 1;
+
+int GraphicsMemoryMegabytes() {
+    // Only some drivers say how much memory the card has; the answer is in kilobytes.
+    constexpr GLenum kNvidiaTotal = 0x9048, kAmdFree = 0x87FC;
+    GLint kilobytes[4] = {};
+    if (epoxy_has_gl_extension("GL_NVX_gpu_memory_info"))
+        glGetIntegerv(kNvidiaTotal, kilobytes);
+    else if (epoxy_has_gl_extension("GL_ATI_meminfo"))
+        glGetIntegerv(kAmdFree, kilobytes);
+    return kilobytes[0] / 1024;
+}
+
+Vector3 Rgb(const Color& c) {
+    return {c.r, c.g, c.b};
+}
+
+}  // namespace
+
+Renderer::~Renderer() {
+    Detach();
+    for (auto& [owner, instances] : instances_)
+        glDeleteBuffers(1, &instances.buffer);
+}
+
+bool Renderer::Initialize() {
+    const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    SystemInfo::ReportGraphicsDevice(device ? device : "", GraphicsMemoryMegabytes());
+    log::Info(std::string("Graphics: ") + (device ? device : "?") + ", OpenGL " +
+              (version ? version : "?"));
+    bool ok = lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
+              depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
+              sky_.Initialize() && particles_.Initialize() && lines_.Initialize();
+    if (!ok)
+        return false;
+    textures_.Initialize();
+    // A small lit map so the shadow sampler always has a depth texture, shadows on or off.
+    shadow_map_.Prepare(16);
+    shadow_map_.Begin();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return true;
+}
+
+void Renderer::Attach(Runtime& runtime) {
+    Detach();
+    runtime_ = &runtime;
+    hook_ = runtime.AddFrameHook([this] { Render(Screen::width(), Screen::height()); });
+}
+
+void Renderer::Detach() {
+    if (runtime_ && Runtime::HasCurrent() && &Runtime::Current() == runtime_)
+        runtime_->RemoveFrameHook(hook_);
+    runtime_ = nullptr;
+}
+
+void Renderer::SetBaseState() const {
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    // A triangle faces the side of Cross(b - a, c - a); seen from there it runs clockwise.
+    glFrontFace(GL_CW);
+    glDisable(GL_BLEND);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl::MeshCache::ResetInstanceAttributes();
+}
+
+void Renderer::Render(int width, int height) {
+    if (width <= 0 || height <= 0)
+        return;
+    RenderStats& stats = RenderStats::last();
+    stats = RenderStats{};
+    if (!target_.Prepare(width, height, QualitySettings::antiAliasing()))
+        target_.Prepare(width, height, 0);
+    SetBaseState();
+    target_.Bind();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    gl::SceneLighting lighting = gl::SceneLighting::Gather();
+    for (const Camera* camera : Camera::allCameras())
+        DrawCamera(*camera, width, height, lighting);
+
+    target_.Present();
+    glDisable(GL_SCISSOR_TEST);
+    glViewport(0, 0, width, height);
+    RenderHooks::DrawOverlays(width, height);
+    ServeCaptures(width, height);
+    Debug::EndFrame();
+    ForgetUnused();
+}
+
+void Renderer::DrawCamera(const Camera& camera, int width, int height,
+                          const gl::SceneLighting& lighting) {
+    const Rect& r = camera.rect;
+    auto px = [](float v, int size) {
+        return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * static_cast<float>(size)));
+    };
+    int x0 = px(r.x, width), y0 = px(r.y, height);
+    int x1 = px(r.x + r.width, width), y1 = px(r.y + r.height, height);
+    if (x1 <= x0 || y1 <= y0)
+        return;
+
+    CameraFrame frame;
+    float far = std::min(camera.farClipPlane, QualitySettings::current().drawDistance);
+    float aspect = static_cast<float>(x1 - x0) / static_cast<float>(y1 - y0);
+    frame.view = camera.worldToCameraMatrix();
+    frame.projection =
+        Matrix4x4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, far);
+    frame.viewProjection = frame.projection * frame.view;
+    frame.shadows = DrawShadowMap(camera, far, lighting, frame);
+
+    target_.Bind();
+    glViewport(x0, y0, x1 - x0, y1 - y0);
+    glScissor(x0, y0, x1 - x0, y1 - y0);
+    glEnable(GL_SCISSOR_TEST);
+    SetBaseState();
+    switch (camera.clearFlags) {
+        case Camera::ClearFlags::SolidColor: {
+            const Color& c = camera.backgroundColor;
+            glClearColor(c.r, c.g, c.b, c.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case Camera::ClearFlags::Skybox:
+        case Camera::ClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case Camera::ClearFlags::Nothing:
+            break;
+    }
+    if (camera.clearFlags == Camera::ClearFlags::Skybox) {
+        Matrix4x4 turn = frame.view;
+        turn(0, 3) = turn(1, 3) = turn(2, 3) = 0;
+        sky_.Draw(frame.projection * turn, lighting);
+    }
+
+    Vector3 eye = camera.transform().position();
+    CollectDrawItems(Frustum::FromMatrix(frame.viewProjection), eye, DrawPurpose::Camera, list_);
+    RenderStats& stats = RenderStats::last();
+    stats.visibleRenderers += static_cast<int>(list_.size());
+    stats.culledRenderers += list_.culled;
+
+    PrepareLit(camera, frame, lighting);
+    for (const DrawItem& item : list_.opaque)
+        DrawLit(item, list_);
+    if (!list_.transparent.empty()) {
+        glEnable(GL_BLEND);
+        glDepthMask(GL_FALSE);
+        for (const DrawItem& item : list_.transparent) {
+            glBlendFunc(GL_SRC_ALPHA, item.material->blend == BlendMode::Additive
+                                          ? GL_ONE
+                                          : GL_ONE_MINUS_SRC_ALPHA);
+            DrawLit(item, list_);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+
+    const Transform& t = camera.transform();
+    particles_.Draw({frame.viewProjection, eye, t.right(), t.up(), t.forward()}, lighting,
+                    textures_, stats);
+    lines_.Draw(frame.viewProjection, stats);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+bool Renderer::DrawShadowMap(const Camera& camera, float far, const gl::SceneLighting& lighting,
+                             CameraFrame& frame) {
+    const QualityLevel& quality = QualitySettings::current();
+    if (!quality.shadows || !lighting.sunShadows || lighting.sunColor == Vector3::zero)
+        return false;
+    if (!shadow_map_.Prepare(quality.shadowResolution))
+        return false;
+    SunShadowView sun = FitSunShadow(camera, std::min(far, kShadowDistance), lighting.sunDirection,
+                                     shadow_map_.resolution());
+    CollectDrawItems(Frustum::FromMatrix(sun.viewProjection), camera.transform().position(),
+                     DrawPurpose::Shadows, shadow_list_);
+    shadow_map_.Begin();
+    glDisable(GL_SCISSOR_TEST);
+    // Thin pieces such as platforms and strips cast from either side.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3);
+    depth_.Use();
+    depth_.Set("u_viewProjection", sun.viewProjection);
+    for (const DrawItem& item : shadow_list_.opaque) {
+        depth_.Set("u_model", item.model);
+        DrawGeometry(item);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glEnable(GL_CULL_FACE);
+    frame.shadowMatrix = sun.viewProjection;  // the shader maps clip space to texels
+    frame.shadowTexel = sun.texelSize;
+    return true;
+}
+
+void Renderer::PrepareLit(const Camera& camera, const CameraFrame& frame,
+                          const gl::SceneLighting& l) {
+    lit_.Use();
+    l.ApplyCommon(lit_);
+    lit_.Set("u_viewProjection", frame.viewProjection);
+    lit_.Set("u_cameraPosition", camera.transform().position());
+    lit_.Set("u_sunDirection", l.sunDirection);
+    lit_.Set("u_sunColor", l.sunColor);
+    lit_.Set("u_ambientSky", l.ambientSky);
+    lit_.Set("u_ambientGround", l.ambientGround);
+    lit_.Set("u_texture", 0);
+    lit_.Set("u_shadowMap", kShadowUnit);
+    lit_.Set("u_shadowStrength", frame.shadows ? 0.85f : 0.0f);
+    lit_.Set("u_shadowMatrix", frame.shadows ? frame.shadowMatrix : Matrix4x4::identity);
+    lit_.Set("u_shadowTexel", 1.0f / static_cast<float>(std::max(shadow_map_.resolution(), 1)));
+    lit_.Set("u_shadowNormalOffset", frame.shadowTexel * 1.5f);
+    glActiveTexture(GL_TEXTURE0 + kShadowUnit);
+    glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::DrawLit(const DrawItem& item, const DrawList& list) {
+    const Material& m = *item.material;
+    lit_.Set("u_model", item.model);
+    lit_.Set("u_color", m.color);
+    lit_.Set("u_useVertexColor", m.useVertexColor ? 1.0f : 0.0f);
+    lit_.Set("u_emission", Rgb(m.emission));
+    lit_.Set("u_unlit", m.unlit ? 1.0f : 0.0f);
+    lit_.Set("u_smoothness", m.smoothness);
+    lit_.Set("u_uvScale", m.textureScale);
+    std::array<float, 4 * kMaxLightsPerDraw> positions{}, spots{};
+    std::array<float, 3 * kMaxLightsPerDraw> colors{};
+    for (int k = 0; k < item.lightCount; ++k) {
+        const LightData& light =
+            list.lights[static_cast<size_t>(item.lights[static_cast<size_t>(k)])];
+        auto i = static_cast<size_t>(k);
+        Vector3 c = gl::Linear(light.color);
+        positions[4 * i] = light.position.x;
+        positions[4 * i + 1] = light.position.y;
+        positions[4 * i + 2] = light.position.z;
+        positions[4 * i + 3] = std::max(light.range, 0.01f);
+        colors[3 * i] = c.x;
+        colors[3 * i + 1] = c.y;
+        colors[3 * i + 2] = c.z;
+        spots[4 * i] = light.direction.x;
+        spots[4 * i + 1] = light.direction.y;
+        spots[4 * i + 2] = light.direction.z;
+        spots[4 * i + 3] = light.type == LightType::Spot
+                               ? std::cos(light.spotAngle * 0.5f * Mathf::Deg2Rad)
+                               : -2.0f;
+    }
+    lit_.Set("u_lightCount", item.lightCount);
+    if (item.lightCount > 0) {
+        glUniform4fv(lit_.Location("u_lightPosition"), item.lightCount, positions.data());
+        glUniform3fv(lit_.Location("u_lightColor"), item.lightCount, colors.data());
+        glUniform4fv(lit_.Location("u_lightSpot"), item.lightCount, spots.data());
+    }
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
+    DrawGeometry(item);
+}
+
+void Renderer::DrawGeometry(const DrawItem& item) {
+    const gl::GpuMesh& gpu = meshes_.Get(*item.mesh);
+    if (gpu.indexCount == 0)
+        return;
+    gl::MeshCache::Bind(gpu);
+    RenderStats& stats = RenderStats::last();
+    ++stats.drawCalls;
+    if (!item.instances) {
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        stats.triangles += gpu.indexCount / 3;
+        return;
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, Instances(*item.instances));
+    constexpr GLsizei kStride = sizeof(Matrix4x4);
+    for (GLuint column = 0; column < 4; ++column) {
+        GLuint slot = gl::kInstance + column;
+        size_t offset = item.firstInstance * sizeof(Matrix4x4) + column * 4 * sizeof(float);
+        glEnableVertexAttribArray(slot);
+        glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, kStride,
+                              reinterpret_cast<const void*>(offset));
+        glVertexAttribDivisor(slot, 1);
+    }
+    auto copies = static_cast<GLsizei>(item.instanceCount);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, copies);
+    stats.triangles += gpu.indexCount / 3 * copies;
+    for (GLuint column = 0; column < 4; ++column) {
+        glVertexAttribDivisor(gl::kInstance + column, 0);
+        glDisableVertexAttribArray(gl::kInstance + column);
+    }
+}
+
+GLuint Renderer::Instances(const InstancedMeshRenderer& renderer) {
+    InstanceBuffer& entry = instances_[&renderer];
+    if (!entry.buffer)
+        glGenBuffers(1, &entry.buffer);
+    if (entry.revision != renderer.revision()) {
+        const auto& matrices = renderer.orderedMatrices();
+        glBindBuffer(GL_ARRAY_BUFFER, entry.buffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(Matrix4x4)),
+                     matrices.data(), GL_STATIC_DRAW);
+        entry.revision = renderer.revision();
+    }
+    return entry.buffer;
+}
+
+void Renderer::ServeCaptures(int width, int height) {
+    if (!ScreenCapture::HasRequests())
+        return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    auto pixels = gl::ReadPixels(width, height);
+    for (const auto& path : ScreenCapture::TakeRequests())
+        gl::WritePng(path, width, height, pixels);
+}
+
+void Renderer::ForgetUnused() {
+    meshes_.Collect();
+    const auto& alive = InstancedMeshRenderer::allRenderers();
+    for (auto it = instances_.begin(); it != instances_.end();) {
+        if (std::find(alive.begin(), alive.end(), it->first) == alive.end()) {
+            glDeleteBuffers(1, &it->second.buffer);
+            it = instances_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace engine
