@@ -1,0 +1,131 @@
+#pragma once
+// The locomotive: each physics step it turns throttle and brake into a traction force, works out
+// the convoy's effective mass and the pull of the slopes, integrates one signed speed along the
+// track path, places and turns itself on the path, builds a roll from the curvature and hands
+// over to the derailment when the roll passes the stability limit. The wagons (TrainJoint) read
+// its speed and settings and move themselves.
+//
+// Seams for later parts of the game, empty until they are filled in:
+// - `stationCheck` runs in the middle of every step, after the roll impulse and before the roll
+//   smoothing (the station stop; it may disable the locomotive, the step still finishes).
+// - `onDropConvoy` receives the vehicle whose roll passed the limit, after DropConvoy has
+//   disabled the locomotive and its wagons (rigid bodies, camera and respawn live there).
+// - `gameHUD` is the driving HUD root; the station scene controller sets it before the
+//   locomotive starts, and the controls and gauges are looked up under it.
+// Partners of the station scene (menu controller, cargo animations, cameras, the two menu hubs)
+// are looked up when the locomotive starts once those components exist.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/math/quaternion.h"
+#include "game/track/train_path_item.h"
+#include "game/track/vort_train_engine_follow.h"
+
+namespace engine {
+class GameObject;
+class ParticleSystem;
+class Rigidbody;
+class Slider;
+class Text;
+class Image;
+}  // namespace engine
+
+namespace railmoor {
+
+class TrainJoint;
+class WheelAnimation;
+
+class VortTrainEngine : public PathFollower {
+  public:
+    std::string prefabGameHUD;  // template path; not used by the behaviour
+    static engine::GameObject* gameHUD;
+    engine::Slider* sliderThrottle = nullptr;
+    engine::Slider* sliderBrake = nullptr;
+    // The locomotive's rigid body; it moves only after a derailment.
+    engine::Rigidbody* trainRigidbody = nullptr;
+    bool safeBrakeIsOn = false;
+    engine::Text* textSpeedometer = nullptr;
+    engine::Image* imageSpeedometerNeedle = nullptr;
+    float speedometerMin = 45, speedometerMax = 315, speedometerOffset = -180;
+    engine::Text* textTachometer = nullptr;
+    engine::Image* imageTachometerNeedle = nullptr;
+    float tachometerOffset = -180, tachometerMin = 30, tachometerMax = 330;
+    // The track path, owned by the station scene controller and shared by every vehicle.
+    const TrainPath* waypoints = nullptr;
+    // The wagons in coupling order, nearest first.
+    std::vector<TrainJoint*> convoy;
+    // -1 outside station zones, else the zone's Cities value.
+    int32_t cityIndex = -1;
+    float acceleration = 0;
+    // Signed speed along the path, m/s; positive towards higher sample indices.
+    float speed = 0;
+    // maxPotency / trainMass / cineticFriction, set at start: the level-track top speed alone.
+    float maxSpeed = 0;
+
+    // Settings; each model's template may carry its own values (locomotive_settings.h).
+    float stability = 10;
+    float maxStableAngle = 15;
+    float rotationFactor = 30;
+    float rotationMultiplier = 10;
+    float brakeStrength = 30;  // not used by the behaviour
+    float PSIfactor = 500;
+    // +1 faces towards higher sample indices, -1 the other way; the throttle drives that way.
+    int32_t movementDirection = 1;
+    float staticFriction = 0.8f;
+    float cineticFriction = 0.4f;
+    float wagonMassModifier = 1;
+    float potencyIncrease = 0.1f;
+    float potency = 0;
+    float maxPotency = 10000;
+    float trainMass = 1000;
+    float rotationDamping = 20;
+    bool isAnimated = false;
+    float wheelPerimeter = 6.2831855f;
+    float engineForce = 0;
+    // True until the end of the first step: a fresh locomotive on a platform stops silently.
+    bool firstRun = true;
+    WheelAnimation* animation = nullptr;
+    // Cities value of the last station stop.
+    int32_t LastStation = 0;
+    engine::ParticleSystem* trainSmoke = nullptr;
+    int32_t frameCount = 0;
+    // Running sum and last term of the mass and gravity sums.
+    float F = 0, Nx = 0;
+    int32_t cameraIndex = 0;
+    static VortTrainEngine* instance;
+    int32_t indexOfCab = 0;
+
+    std::function<void(VortTrainEngine&)> stationCheck;
+    std::function<void(VortTrainEngine&, engine::GameObject& origin)> onDropConvoy;
+
+    const TrainPath& Path() const override;
+
+    void Start() override;
+    void FixedUpdate() override;
+
+    // One integration step.
+    void MoveWagon();
+    // Effective convoy mass: wagons on slopes weigh more, less the faster the convoy runs forward
+    // and more when it rolls against its facing.
+    float CalculateConvoyMass(float frictionFactor);
+    // Slope force on the convoy; positive pushes towards higher indices (downhill).
+    float CalculateConvoyGravity(float gravity);
+    void HandleWheelAnimations();
+    void UpdateHUD();
+    // A vehicle's roll passed the limit: the locomotive and every wagon stop running, then the
+    // derailment takes over.
+    void DropConvoy(engine::GameObject& origin);
+
+    RollSettings Roll() const;
+    // Throttle and brake slider values, 0..1. Without a driving HUD nobody works the controls:
+    // no throttle and no brake.
+    float Throttle() const;
+    float Brake() const;
+
+  private:
+    void FindControls();
+};
+
+}  // namespace railmoor
