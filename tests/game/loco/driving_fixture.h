@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/render/particle_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -48,6 +49,9 @@ class DrivingTest : public ::testing::Test {
     VortTrainEngine& Spawn(int32_t segment, float offset, int32_t direction = 1) {
         BuildHud();
         locomotive = loco_fixtures::MakeLocomotiveObject("Locomotive 181", 10);
+        if (withSmoke)
+            engine::CreateGameObject("Smoke", &locomotive->transform())
+                ->AddComponent<engine::ParticleSystem>();
         e = locomotive->AddComponent<VortTrainEngine>();
         e->waypoints = &path;
         e->SetWaypointIndex(segment);
@@ -86,6 +90,7 @@ class DrivingTest : public ::testing::Test {
 
     engine::Runtime runtime;
     TrainPath path;
+    bool withSmoke = false;  // a smoke emitter under the locomotive
     engine::GameObject* hud = nullptr;
     engine::GameObject* locomotive = nullptr;
     VortTrainEngine* e = nullptr;
