@@ -43,9 +43,10 @@ class TableReader {
             lines_.push_back(Split(line, '\t'));
     }
 
-    // Cells 1..Columns of `rows` lines from `first_line` into columns first_column.. of `grid`.
-    template <typename Grid>
-    bool Numbers(Grid& grid, int32_t first_line, int32_t cells, int32_t first_column) {
+    // Cells 1 to `cells` of one line per row of `grid`, from `first_line` on, into the columns
+    // from `first_column` on.
+    template <typename Table>
+    bool Numbers(Table& grid, int32_t first_line, int32_t cells, int32_t first_column) {
         for (std::size_t row = 0; row < grid.size(); ++row) {
             int32_t line = first_line + static_cast<int32_t>(row);
             for (int32_t cell = 1; cell <= cells; ++cell) {
@@ -60,8 +61,8 @@ class TableReader {
 
     // A header line of city names, then one line per row of `grid` whose cell k is stored in
     // the column of the city named in cell k of the header.
-    template <typename E, typename Grid>
-    bool Names(Grid& grid, int32_t header_line, int32_t first_line, std::string_view what) {
+    template <typename E, typename Table>
+    bool Names(Table& grid, int32_t header_line, int32_t first_line, std::string_view what) {
         std::array<Cities, kCityColumns> columns{};
         std::array<bool, kCityColumns> seen{};
         for (int32_t cell = 1; cell <= kCityColumns; ++cell) {

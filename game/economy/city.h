@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "game/data/cities.h"
 #include "game/economy/balancing_tables.h"

@@ -21,7 +21,7 @@ void UpdateStatusEvent::UpdateStatus() {
 }
 
 void UpdateStatusEvent::Awake() {
-    hub = engine::FindObjectOfType<EconomyHub>(true);
+    hub = engine::FindObjectOfType<EconomyHub>();
 }
 
 void UpdateStatusEvent::OnEnable() {
