@@ -16,6 +16,13 @@ uint32_t BigEndian32(std::string_view bytes, size_t at) {
     return v;
 }
 
+// A member of an object, or null when it is missing (reading a missing member is not allowed).
+const nlohmann::json& Member(const nlohmann::json& object, const char* key) {
+    static const nlohmann::json kNull;
+    auto it = object.find(key);
+    return it == object.end() ? kNull : *it;
+}
+
 float At(const nlohmann::json& array, size_t i, float fallback = 0) {
     return array.is_array() && i < array.size() && array[i].is_number() ? array[i].get<float>()
                                                                         : fallback;
@@ -61,25 +68,29 @@ SpritePtr LoadSprite(std::string_view texture_path, SpriteBorder border) {
 std::vector<SpritePtr> ParseSpriteSheet(std::string_view json_text, std::string_view sheet_path) {
     std::vector<SpritePtr> sprites;
     nlohmann::json sheet = nlohmann::json::parse(json_text, nullptr, false);
-    if (!sheet.is_object() || !sheet["sprites"].is_array()) {
+    if (!sheet.is_object() || !Member(sheet, "sprites").is_array()) {
         log::Error("Sprite sheet unreadable: " + std::string(sheet_path));
         return sprites;
     }
-    std::string texture = sheet.value("texture", std::string(sheet_path));
-    Vector2 texture_size{At(sheet["size"], 0), At(sheet["size"], 1)};
-    float pixels_per_unit = sheet.value("pixelsPerUnit", 1.0f);
-    for (const auto& entry : sheet["sprites"]) {
-        if (!entry.is_object() || !entry["name"].is_string() || !entry["rect"].is_array())
+    const nlohmann::json& named = Member(sheet, "texture");
+    std::string texture = named.is_string() ? named.get<std::string>() : std::string(sheet_path);
+    const nlohmann::json& size = Member(sheet, "size");
+    Vector2 texture_size{At(size, 0), At(size, 1)};
+    const nlohmann::json& density = Member(sheet, "pixelsPerUnit");
+    float pixels_per_unit = density.is_number() ? density.get<float>() : 1.0f;
+    for (const auto& entry : Member(sheet, "sprites")) {
+        if (!entry.is_object() || !Member(entry, "name").is_string() ||
+            !Member(entry, "rect").is_array())
             continue;
         auto sprite = std::make_shared<Sprite>();
-        sprite->name = entry["name"].get<std::string>();
+        sprite->name = Member(entry, "name").get<std::string>();
         sprite->texture = texture;
         sprite->textureSize = texture_size;
-        const auto& r = entry["rect"];
+        const auto& r = Member(entry, "rect");
         sprite->rect = {At(r, 0), At(r, 1), At(r, 2), At(r, 3)};
-        const auto& p = entry.contains("pivot") ? entry["pivot"] : nlohmann::json();
+        const auto& p = Member(entry, "pivot");
         sprite->pivot = {At(p, 0, sprite->rect.width / 2), At(p, 1, sprite->rect.height / 2)};
-        const auto& b = entry.contains("border") ? entry["border"] : nlohmann::json();
+        const auto& b = Member(entry, "border");
         sprite->border = {At(b, 0), At(b, 1), At(b, 2), At(b, 3)};
         sprite->pixelsPerUnit = pixels_per_unit > 0 ? pixels_per_unit : 1;
         sprites.push_back(std::move(sprite));
