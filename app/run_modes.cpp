@@ -43,7 +43,6 @@ int RunScreenshot(engine::Runtime& runtime, const Options& options) {
         // Still a clean run of the game, only without pictures.
         engine::log::Error("Screenshot not written: no usable OpenGL context; running " +
                            std::to_string(frames) + " frames without graphics");
-        window.reset();
         engine::RunLoop(runtime, nullptr, frames, engine::Pacing::FixedSteps);
         return 1;
     }

@@ -27,8 +27,9 @@ void FrameTarget::Release() {
         glDeleteFramebuffers(1, &multisampled_);
     if (resolved_)
         glDeleteFramebuffers(1, &resolved_);
-    GLuint renderbuffers[] = {ms_color_, ms_depth_, color_, depth_};
-    glDeleteRenderbuffers(4, renderbuffers);
+    for (GLuint buffer : {ms_color_, ms_depth_, color_, depth_})
+        if (buffer)
+            glDeleteRenderbuffers(1, &buffer);
     multisampled_ = ms_color_ = ms_depth_ = resolved_ = color_ = depth_ = 0;
 }
 

@@ -240,7 +240,7 @@ void Renderer::PrepareLit(const Camera& camera, const CameraFrame& frame,
     lit_.Set("u_ambientGround", l.ambientGround);
     lit_.Set("u_texture", 0);
     lit_.Set("u_shadowMap", kShadowUnit);
-    lit_.Set("u_shadowStrength", frame.shadows ? 0.85f : 0.0f);
+    lit_.Set("u_shadowStrength", frame.shadows ? 1.0f : 0.0f);
     lit_.Set("u_shadowMatrix", frame.shadows ? frame.shadowMatrix : Matrix4x4::identity);
     lit_.Set("u_shadowTexel", 1.0f / static_cast<float>(std::max(shadow_map_.resolution(), 1)));
     lit_.Set("u_shadowNormalOffset", frame.shadowTexel * 1.5f);

@@ -1,0 +1,267 @@
+// Draws small scenes offscreen and looks at the pictures. Skipped, with the reason, only on a
+// machine where no OpenGL context can be made at all.
+#include <epoxy/gl.h>
+#include <gtest/gtest.h>
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/game_loop.h"
+#include "engine/platform/renderer.h"
+#include "engine/platform/window.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_stats.h"
+#include "engine/render/screen_capture.h"
+#include "engine/resources/resources.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+
+    const unsigned char* At(int x, int row) const {
+        return &rgba[(static_cast<size_t>(row) * static_cast<size_t>(width) +
+                      static_cast<size_t>(x)) *
+                     4];
+    }
+    float Luminance(int x, int row) const {
+        const unsigned char* p = At(x, row);
+        return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+    }
+};
+
+class OffscreenRenderTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.offscreen = true;
+        window = Window::Create(options);
+        if (!window)
+            GTEST_SKIP() << "no OpenGL context can be made on this machine";
+        ASSERT_TRUE(renderer.Initialize());
+        renderer.Attach(runtime);
+        RenderSettings::Reset();
+    }
+    void TearDown() override {
+        renderer.Detach();
+        QualitySettings::Reset();
+        RenderSettings::Reset();
+    }
+
+    Camera* MakeCamera(const Vector3& position, const Vector3& euler) {
+        auto* object = CreateGameObject("Camera");
+        object->transform().SetPosition(position);
+        object->transform().SetEulerAngles(euler);
+        return object->AddComponent<Camera>();
+    }
+    MeshRenderer* MakeBox(const Vector3& at, const Vector3& size, const Color& color) {
+        auto* object = CreateGameObject("Box");
+        object->transform().SetPosition(at);
+        Material m;
+        m.color = color;
+        return object->AddComponent<MeshRenderer>(MeshBuilder::Box(size), m);
+    }
+    Light* MakeSun(const Vector3& euler) {
+        auto* object = CreateGameObject("Sun");
+        object->transform().SetEulerAngles(euler);
+        auto* sun = object->AddComponent<Light>();
+        sun->type = LightType::Directional;
+        sun->shadows = true;
+        return sun;
+    }
+
+    // Runs a few frames, the last one captured, and reads the file back.
+    Picture Shoot(const std::string& name) {
+        auto path = std::filesystem::path(::testing::TempDir()) / ("railmoor_" + name + ".png");
+        std::filesystem::remove(path);
+        RunLoop(runtime, window.get(), 2, Pacing::FixedSteps);
+        ScreenCapture::CaptureScreenshot(path.string());
+        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+        Picture picture;
+        int channels = 0;
+        unsigned char* data =
+            stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
+        EXPECT_NE(data, nullptr) << "no PNG at " << path;
+        if (data) {
+            picture.rgba.assign(data, data + static_cast<size_t>(picture.width) *
+                                                 static_cast<size_t>(picture.height) * 4);
+            stbi_image_free(data);
+        }
+        return picture;
+    }
+
+    Runtime runtime;
+    std::unique_ptr<Window> window;
+    Renderer renderer;
+};
+
+}  // namespace
+
+TEST_F(OffscreenRenderTest, TestSceneBecomesAPictureWithMoreThanOneColour) {
+    RenderSettings::current().fog = true;
+    MakeSun({50, -30, 0});
+    MakeCamera({0, 3, -12}, {10, 0, 0});
+    auto* ground = CreateGameObject("Ground");
+    Material grass;
+    grass.color = {0.3f, 0.5f, 0.2f, 1};
+    ground->AddComponent<MeshRenderer>(MeshBuilder::Plane(200, 200, 4, 4), grass);
+    MakeBox({0, 1, 0}, {2, 2, 2}, {0.7f, 0.2f, 0.15f, 1});
+    auto* post = CreateGameObject("Post");
+    post->transform().SetPosition({3, 1.5f, 1});
+    post->AddComponent<MeshRenderer>(MeshBuilder::Cylinder(0.3f, 3, 16), Material{});
+
+    Picture picture = Shoot("scene");
+    ASSERT_EQ(picture.width, kWidth);
+    ASSERT_EQ(picture.height, kHeight);
+    std::set<unsigned> colours;
+    for (size_t i = 0; i < picture.rgba.size(); i += 4)
+        colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+    EXPECT_GT(colours.size(), 50u) << "sky gradient, lit faces and ground";
+    // Sky at the top, the red box in the middle, grass at the bottom.
+    const unsigned char* sky = picture.At(kWidth / 2, 2);
+    const unsigned char* box = picture.At(kWidth / 2, kHeight / 2);
+    const unsigned char* grass_px = picture.At(10, kHeight - 3);
+    EXPECT_GT(sky[2], sky[0]) << "the sky is blue";
+    EXPECT_GT(box[0], box[1] + 40) << "the box is red";
+    EXPECT_GT(grass_px[1], grass_px[0]) << "the ground is green";
+
+    const RenderStats& stats = RenderStats::last();
+    EXPECT_EQ(stats.visibleRenderers, 3);
+    EXPECT_GE(stats.drawCalls, 3);
+    // 32 ground triangles, 12 of the box and 64 of the post are all in view.
+    EXPECT_GE(stats.triangles, 32 + 12 + 64);
+}
+
+TEST_F(OffscreenRenderTest, WhatIsOutOfViewIsNotDrawn) {
+    QualitySettings::SetQualityLevel(0);  // no shadow pass: every triangle counted is the camera's
+    MakeSun({50, 0, 0});
+    MakeCamera({0, 0, 0}, {0, 0, 0});
+    MakeBox({0, 0, 10}, Vector3::one, Color::white);
+    MakeBox({0, 0, -10}, Vector3::one, Color::white);
+    MakeBox({0, 0, 5000}, Vector3::one, Color::white);  // beyond every draw distance
+    Shoot("culling");
+    const RenderStats& stats = RenderStats::last();
+    EXPECT_EQ(stats.visibleRenderers, 1);
+    EXPECT_EQ(stats.culledRenderers, 2);
+    EXPECT_EQ(stats.triangles, 12);
+}
+
+TEST_F(OffscreenRenderTest, TheSunCastsShadowsFromQualityThreeUp) {
+    // A 2 m box floats 6 m above the ground; the sun, 60 degrees up and shining towards +z,
+    // throws its shadow between 1.9 m and 5 m further along z. The camera looks straight down
+    // with +z towards the top of the picture: 90 rows cover 11.5 m at the ground.
+    auto* ground = CreateGameObject("Ground");
+    ground->AddComponent<MeshRenderer>(MeshBuilder::Plane(100, 100), Material{});
+    MakeBox({0, 6, 0}, {2, 2, 2}, Color::white);
+    MakeSun({60, 0, 0});
+    MakeCamera({0, 20, 0}, {90, 0, 0});
+    const int shadow_row = kHeight / 2 - 27, open_row = kHeight / 2 + 60;
+
+    QualitySettings::SetQualityLevel(5);
+    Picture with = Shoot("shadow_on");
+    // Only the sky's ambient light reaches the shadow.
+    EXPECT_LT(with.Luminance(kWidth / 2, shadow_row), 0.7f * with.Luminance(kWidth / 2, open_row));
+
+    QualitySettings::SetQualityLevel(0);
+    Picture without = Shoot("shadow_off");
+    EXPECT_NEAR(without.Luminance(kWidth / 2, shadow_row), without.Luminance(kWidth / 2, open_row),
+                6);
+}
+
+TEST_F(OffscreenRenderTest, CamerasDrawIntoTheirOwnPartOfTheScreenInDepthOrder) {
+    Camera* left = MakeCamera({0, 0, 0}, {0, 0, 0});
+    left->rect = {0, 0, 0.5f, 1};
+    left->clearFlags = Camera::ClearFlags::SolidColor;
+    left->backgroundColor = {1, 0, 0, 1};
+    Camera* right = MakeCamera({0, 0, 0}, {0, 0, 0});
+    right->rect = {0.5f, 0, 0.5f, 1};
+    right->clearFlags = Camera::ClearFlags::SolidColor;
+    right->backgroundColor = {0, 0, 1, 1};
+    // Drawn last, over the middle of the screen.
+    Camera* inset = MakeCamera({0, 0, 0}, {0, 0, 0});
+    inset->rect = {0.25f, 0.25f, 0.5f, 0.5f};
+    inset->clearFlags = Camera::ClearFlags::SolidColor;
+    inset->backgroundColor = {0, 1, 0, 1};
+    inset->depth = 1;
+    left->depth = right->depth = 0;
+
+    Picture p = Shoot("viewports");
+    auto expect = [&](int x, int row, unsigned char r, unsigned char g, unsigned char b) {
+        const unsigned char* px = p.At(x, row);
+        EXPECT_EQ(px[0], r) << x << "," << row;
+        EXPECT_EQ(px[1], g) << x << "," << row;
+        EXPECT_EQ(px[2], b) << x << "," << row;
+    };
+    expect(10, 10, 255, 0, 0);
+    expect(kWidth - 10, kHeight - 10, 0, 0, 255);
+    expect(kWidth / 2, kHeight / 2, 0, 255, 0);
+}
+
+TEST_F(OffscreenRenderTest, TexturesComeFromTheAssetsFolder) {
+    auto root = std::filesystem::path(::testing::TempDir()) / "railmoor_assets";
+    std::filesystem::create_directories(root / "textures");
+    std::vector<unsigned char> teal;
+    for (int i = 0; i < 4 * 4; ++i)
+        teal.insert(teal.end(), {30, 190, 200, 255});
+    ASSERT_TRUE(stbi_write_png((root / "textures" / "teal.png").string().c_str(), 4, 4, 4,
+                               teal.data(), 16));
+    auto previous = Resources::Root();
+    Resources::SetRoot(root);
+    MakeCamera({0, 0, -3}, {0, 0, 0});
+    Material painted;
+    painted.texture = "textures/teal";  // the extension is found
+    painted.unlit = true;
+    auto* object = CreateGameObject("Board");
+    object->AddComponent<MeshRenderer>(MeshBuilder::Box({4, 4, 0.1f}), painted);
+    Picture p = Shoot("texture");
+    Resources::SetRoot(previous);
+    const unsigned char* px = p.At(kWidth / 2, kHeight / 2);
+    EXPECT_GT(px[1], px[0] + 80) << "teal, not the white of a missing texture";
+    EXPECT_GT(px[2], px[0] + 80);
+}
+
+TEST_F(OffscreenRenderTest, ParticlesAreQuadsFacingTheCamera) {
+    Camera* camera = MakeCamera({0, 0, -10}, {0, 0, 0});
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    auto* object = CreateGameObject("Glow");
+    object->SetActive(false);
+    auto* glow = object->AddComponent<ParticleSystem>();
+    glow->playOnAwake = false;
+    glow->startSpeed = 0;
+    glow->startLifetime = 100;
+    glow->startSize = 3;
+    glow->coneRadius = 0;
+    glow->blend = BlendMode::Additive;
+    object->SetActive(true);
+    glow->Emit(1);
+    Picture p = Shoot("particles");
+    EXPECT_GT(p.Luminance(kWidth / 2, kHeight / 2), 200) << "the dot's bright middle";
+    EXPECT_LT(p.Luminance(kWidth / 2 + 60, kHeight / 2), 5) << "beyond its 1.5 m radius";
+    EXPECT_LT(p.Luminance(5, 5), 5);
+    const RenderStats& stats = RenderStats::last();
+    EXPECT_EQ(stats.particles, 1);
+    EXPECT_EQ(stats.triangles, 2);
+}
