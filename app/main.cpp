@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
+#include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
 
 int main(int argc, char** argv) {
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     // Opening the store creates the data folder, which the log file goes into.
     engine::prefs::Open(engine::StoreFilePath());
     engine::log::SetFile(engine::LogFilePath());
+    engine::Input::LoadDefaultAxes();
 
     int code = 0;
     {

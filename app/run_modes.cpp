@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/audio_mixer.h"
 #include "engine/platform/game_loop.h"
+#include "engine/platform/input_sdl.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/window.h"
 #include "engine/render/screen_capture.h"
@@ -65,6 +66,7 @@ int RunWindowed(engine::Runtime& runtime, const Options& options) {
         return 1;
     }
     renderer.Attach(runtime);
+    engine::platform::InputBridge input;
     engine::platform::AudioMixer mixer;
     if (mixer.Open())
         engine::AudioBackend::Install(&mixer);

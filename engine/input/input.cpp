@@ -28,6 +28,7 @@ struct InputState {
     Vector2 mouse_position;
     float scroll_pending = 0, scroll = 0;
     std::vector<Touch> touches;
+    bool touches_fed = false;  // SetTouches since the last frame
     std::vector<AxisBinding> bindings;
     std::map<std::string, float, std::less<>> axis_values;
 };
@@ -206,6 +207,17 @@ void NewFrame(float real_dt) {
         Advance(b);
     s.scroll = s.scroll_pending;
     s.scroll_pending = 0;
+    if (!s.touches_fed) {
+        // No news from the device: ended touches have had their frame, the others stand still.
+        std::erase_if(s.touches, [](const Touch& t) {
+            return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        });
+        for (Touch& t : s.touches) {
+            t.phase = TouchPhase::Stationary;
+            t.deltaPosition = Vector2{};
+        }
+    }
+    s.touches_fed = false;
     for (const AxisBinding& a : s.bindings) {
         float raw = RawOf(a);
         float& value = s.axis_values[a.name];
