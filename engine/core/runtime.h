@@ -50,6 +50,11 @@ class Runtime {
     std::vector<Scene*> loadedScenes() const;
 
     void SetPhysicsStepper(PhysicsStepper* stepper) { physics_ = stepper; }
+    // The same, and the runtime keeps it until its scenes are torn down.
+    void AdoptPhysicsStepper(std::unique_ptr<PhysicsStepper> stepper) {
+        owned_physics_ = std::move(stepper);
+        physics_ = owned_physics_.get();
+    }
     PhysicsStepper* physicsStepper() const { return physics_; }
     // Called after LateUpdate every frame, in the order added.
     int AddFrameHook(std::function<void()> hook);
@@ -101,6 +106,7 @@ class Runtime {
     std::unique_ptr<Scene> active_;
     Scheduler scheduler_;
     PhysicsStepper* physics_ = nullptr;
+    std::unique_ptr<PhysicsStepper> owned_physics_;  // destroyed after the scenes' teardown
     std::vector<std::pair<int, std::function<void()>>> frame_hooks_;
     int next_hook_id_ = 1;
     std::vector<SceneDefinition> definitions_;
