@@ -4,6 +4,7 @@
 // left-handed is only how the engine reads its axes.
 #include <btBulletDynamicsCommon.h>
 
+#include "engine/core/transform.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
 
@@ -27,6 +28,11 @@ inline Quaternion FromBt(const btQuaternion& q) {
 }
 inline btTransform ToBt(const Quaternion& rotation, const Vector3& position) {
     return btTransform(ToBt(rotation), ToBt(position));
+}
+
+// Where a collider's shape sits in the world, its origin at `local_origin` in the object's frame.
+inline btTransform ShapeTransform(const Transform& t, const Vector3& local_origin) {
+    return ToBt(t.rotation(), t.TransformPoint(local_origin));
 }
 
 // What a Bullet collision object stands for, kept in its user index; its user pointer is the
