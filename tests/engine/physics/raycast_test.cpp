@@ -4,8 +4,10 @@
 #include <functional>
 
 #include "engine/core/log.h"
+#include "engine/physics/capsule_collider.h"
 #include "engine/physics/heightfield_collider.h"
 #include "engine/physics/mesh_collider.h"
+#include "engine/physics/sphere_collider.h"
 #include "tests/engine/physics/physics_test_support.h"
 
 using namespace engine;
@@ -36,6 +38,30 @@ Collider* RotatedBox() {
     return box;  // centre at z = 9, spanning z 7..11
 }
 
+// Along z, scaled: radius 0.5 x 2 (the larger cross scale), length 4 x 1.5 from tip to tip.
+Collider* ScaledCapsule() {
+    GameObject* object = CreateGameObject("Buffer");
+    object->SetLayer(kTargetLayer);
+    object->transform().SetPosition({0, 0, 10});
+    object->transform().SetLocalScale({2, 1, 1.5f});
+    auto* capsule = object->AddComponent<CapsuleCollider>();
+    capsule->direction = 2;
+    capsule->radius = 0.5f;
+    capsule->height = 4;
+    return capsule;  // tips at z = 7 and 13
+}
+
+Collider* OffsetSphere() {
+    GameObject* object = CreateGameObject("Bag");
+    object->SetLayer(kTargetLayer);
+    object->transform().SetPosition({3, 0, 0});
+    object->transform().SetLocalScale({2, 2, 2});
+    auto* sphere = object->AddComponent<SphereCollider>();
+    sphere->center = {0, 1, 0};
+    sphere->radius = 0.5f;
+    return sphere;  // radius 1 round (3, 2, 0)
+}
+
 Collider* ScaledQuad() {
     GameObject* object = CreateGameObject("Deck");
     object->SetLayer(kTargetLayer);
@@ -63,6 +89,8 @@ Collider* SlopedTerrain() {
 
 const RayCase kCases[] = {
     {"box", RotatedBox, {0, 0, 0}, {0, 0, 1}, {0, 0, 7}, {0, 0, -1}, 7},
+    {"capsule", ScaledCapsule, {0, 0, 0}, {0, 0, 1}, {0, 0, 7}, {0, 0, -1}, 7},
+    {"sphere", OffsetSphere, {3, 10, 0}, {0, -1, 0}, {3, 3, 0}, {0, 1, 0}, 7},
     {"mesh from above", ScaledQuad, {2.5f, 10, -2.5f}, {0, -1, 0}, {2.5f, 2, -2.5f}, {0, 1, 0}, 8},
     {"mesh from below", ScaledQuad, {1, -5, 1}, {0, 2, 0}, {1, 2, 1}, {0, -1, 0}, 7},
     {"heightfield",
