@@ -1,0 +1,161 @@
+// Draws canvases offscreen through the renderer's overlay hook and looks at the screenshot.
+// Skipped, with the reason, only where no OpenGL context can be made at all.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/game_loop.h"
+#include "engine/platform/renderer.h"
+#include "engine/platform/ui_layer.h"
+#include "engine/platform/window.h"
+#include "engine/render/screen_capture.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kWidth = 320, kHeight = 180;
+
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;
+    // x from the left, y from the bottom, as the UI counts.
+    const unsigned char* At(int x, int y) const {
+        size_t row = static_cast<size_t>(height - 1 - y);
+        return &rgba[(row * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
+    }
+    bool IsColour(int x, int y, int r, int g, int b) const {
+        const unsigned char* p = At(x, y);
+        return std::abs(p[0] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[2] - b) < 8;
+    }
+};
+
+class UiOffscreenTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        EventSystem::Reset();
+        WindowOptions options;
+        options.width = kWidth;
+        options.height = kHeight;
+        options.offscreen = true;
+        window = Window::Create(options);
+        if (!window)
+            GTEST_SKIP() << "no OpenGL context can be made on this machine";
+        ASSERT_TRUE(renderer.Initialize());
+        renderer.Attach(runtime);
+        ui = std::make_unique<platform::UiLayer>(*window);
+        ASSERT_TRUE(ui->drawing());
+
+        canvas = CreateGameObject("Hud");
+        canvas->AddComponent<Canvas>();
+        canvas->AddComponent<CanvasScaler>()->referenceResolution = {kWidth, kHeight};
+    }
+    void TearDown() override {
+        ui.reset();
+        if (window)
+            renderer.Detach();
+        EventSystem::Reset();
+    }
+
+    RectTransform& Element(const std::string& name, GameObject& parent) {
+        return RectTransform::Of(*CreateGameObject(name, &parent.transform()));
+    }
+
+    Picture Shoot(const std::string& name) {
+        auto path = std::filesystem::path(::testing::TempDir()) / ("railmoor_ui_" + name + ".png");
+        std::filesystem::remove(path);
+        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        ScreenCapture::CaptureScreenshot(path.string());
+        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        Picture picture;
+        int channels = 0;
+        unsigned char* data =
+            stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
+        EXPECT_NE(data, nullptr) << "no PNG at " << path;
+        if (data) {
+            picture.rgba.assign(data,
+                                data + static_cast<size_t>(picture.width) * picture.height * 4);
+            stbi_image_free(data);
+        }
+        return picture;
+    }
+
+    Runtime runtime;
+    std::unique_ptr<Window> window;
+    Renderer renderer;
+    std::unique_ptr<platform::UiLayer> ui;
+    GameObject* canvas = nullptr;
+};
+
+TEST_F(UiOffscreenTest, CanvasesAreDrawnOverThePictureAndMasksClip) {
+    // Red over the left half.
+    RectTransform& left = Element("Left", *canvas);
+    left.SetAnchorMin({0, 0});
+    left.SetAnchorMax({0.5f, 1});
+    left.SetSizeDelta({0, 0});
+    left.gameObject().AddComponent<Image>()->color = Color::red;
+
+    // A 100 x 100 window at x 200..300, y 40..140, showing the middle of a 200-wide blue bar.
+    RectTransform& view = Element("View", *canvas);
+    view.SetAnchoredPosition({90, 0});
+    view.gameObject().AddComponent<RectMask>();
+    RectTransform& bar = Element("Bar", view.gameObject());
+    bar.SetSizeDelta({200, 50});
+    bar.gameObject().AddComponent<Image>()->color = Color::blue;
+
+    // White digits over the red, 40 units tall, in the lower left.
+    RectTransform& label = Element("TextSpeedometer", *canvas);
+    label.SetAnchorMin({0, 0});
+    label.SetAnchorMax({0, 0});
+    label.SetPivot({0, 0});
+    label.SetSizeDelta({150, 50});
+    auto* text = label.gameObject().AddComponent<Text>();
+    text->text = "888";
+    text->fontSize = 40;
+
+    Picture p = Shoot("canvas");
+    ASSERT_EQ(p.width, kWidth);
+    EXPECT_TRUE(p.IsColour(80, 150, 255, 0, 0));
+    EXPECT_TRUE(p.IsColour(250, 90, 0, 0, 255));
+    EXPECT_FALSE(p.IsColour(180, 90, 0, 0, 255)) << "the bar is clipped outside its view";
+    EXPECT_FALSE(p.IsColour(250, 130, 0, 0, 255)) << "only 50 tall";
+
+    int white = 0, red = 0;
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 150; ++x) {
+            white += p.IsColour(x, y, 255, 255, 255);
+            red += p.IsColour(x, y, 255, 0, 0);
+        }
+    EXPECT_GT(white, 200) << "the text's strokes";
+    EXPECT_GT(red, 2000) << "the red shows between them";
+    EXPECT_GE(ui->renderer().drawCalls(), 3) << "untextured, clipped and text batches";
+}
+
+TEST_F(UiOffscreenTest, TheDeveloperOverlayDrawsWhenShown) {
+    RectTransform& back = Element("Back", *canvas);
+    back.Stretch();
+    back.gameObject().AddComponent<Image>()->color = Color::green;
+    Picture before = Shoot("no_overlay");
+    EXPECT_TRUE(before.IsColour(30, kHeight - 20, 0, 255, 0));
+
+    ui->devOverlay().SetVisible(true);
+    Picture after = Shoot("overlay");
+    EXPECT_FALSE(after.IsColour(30, kHeight - 20, 0, 255, 0))
+        << "the stats window covers the corner";
+    EXPECT_TRUE(after.IsColour(kWidth / 2, kHeight - 3, 0, 255, 0)) << "above the window";
+}
+
+}  // namespace
