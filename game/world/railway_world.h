@@ -50,18 +50,18 @@ struct RailwayRegions {
 struct RailwayStation {
     Cities city{};
     CityAnbient region{};
-    // The platform's two ends on the centre line, at the path samples' height, in path order:
-    // the markers under "StationParkingPoints" that the zone is built from.
+    // The platform's two ends on the track path at its samples' height, in path order: where
+    // the zone begins and ends (the builder's markers under "StationParkingPoints").
     engine::Vector3 platformStart;
     engine::Vector3 platformEnd;
-    // Where the convoy object stands at this station, facing along the path.
+    // Where the convoy object stands at this station: on the path, turned like its segment.
     engine::Vector3 convoyPoint;
     engine::Quaternion convoyRotation;
     float zoneStart = 0;  // along the path
     float zoneLength = 0;
 };
 
-// A tunnel or a bridge between two points of the centre line.
+// A tunnel or a bridge between two points of the track path at rail level.
 struct RailwaySpan {
     engine::Vector3 start;
     engine::Vector3 end;
@@ -78,7 +78,7 @@ struct WarningBoard {
     engine::Quaternion rotation;  // faces the oncoming driver
     // The running direction it is meant for: +1 towards higher path samples, -1 the other way.
     int32_t movementDirection = 1;
-    float trackDistance = 0;  // along the path, of the board's point on the centre line
+    float trackDistance = 0;  // along the path, of the point beside the board
     float distanceToCurve = 0;
     float curveRadius = 0;
     // Highest speed that takes the curve safely, m/s; 0 until the locomotive tuning fills it.

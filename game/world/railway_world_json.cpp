@@ -153,6 +153,10 @@ bool ReadGridHeader(const Json& value, Grid& out, std::string& error) {
         error = "cellSize: must be positive";
         return false;
     }
+    if (out.resolution < 2) {
+        error = "resolution: missing";
+        return false;
+    }
     return true;
 }
 

@@ -1,4 +1,4 @@
-#include "blueprint.h"
+#include "tools/route_generator/blueprint.h"
 
 namespace railmoor::routegen {
 

@@ -7,7 +7,7 @@
 
 #include "game/data/cities.h"
 #include "game/data/weather_names.h"
-#include "line_design.h"
+#include "tools/route_generator/line_design.h"
 
 namespace railmoor::routegen {
 

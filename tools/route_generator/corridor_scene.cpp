@@ -1,4 +1,4 @@
-#include "corridor_scene.h"
+#include "tools/route_generator/corridor_scene.h"
 
 #include <cmath>
 #include <string>

@@ -7,8 +7,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/vector3.h"
-#include "line_design.h"
-#include "line_profile.h"
+#include "tools/route_generator/line_design.h"
+#include "tools/route_generator/line_profile.h"
 
 namespace railmoor::routegen {
 

@@ -1,4 +1,4 @@
-#include "earthworks.h"
+#include "tools/route_generator/earthworks.h"
 
 #include <algorithm>
 #include <cmath>

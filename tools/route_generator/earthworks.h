@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "game/world/railway_world.h"
-#include "line_design.h"
-#include "line_profile.h"
-#include "natural_land.h"
+#include "tools/route_generator/line_design.h"
+#include "tools/route_generator/line_profile.h"
+#include "tools/route_generator/natural_land.h"
 
 namespace railmoor::routegen {
 

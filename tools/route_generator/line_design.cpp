@@ -1,4 +1,4 @@
-#include "line_design.h"
+#include "tools/route_generator/line_design.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "line_profile.h"
+#include "tools/route_generator/line_profile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,8 +5,8 @@
 // below them it crosses on a bridge; in between it lies in cuttings and on embankments.
 #include <vector>
 
-#include "line_design.h"
-#include "natural_land.h"
+#include "tools/route_generator/line_design.h"
+#include "tools/route_generator/natural_land.h"
 
 namespace railmoor::routegen {
 

@@ -7,12 +7,11 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <string>
 
-#include "blueprint.h"
-#include "railway_generator.h"
+#include "tools/route_generator/blueprint.h"
+#include "tools/route_generator/railway_generator.h"
 
 namespace {
 
@@ -38,16 +37,8 @@ int main(int argc, char** argv) {
             return Usage();
     }
     try {
-        for (const auto& file : railmoor::routegen::GenerateRailway(blueprint)) {
-            std::filesystem::path target = out / file.path;
-            std::filesystem::create_directories(target.parent_path());
-            std::ofstream stream(target, std::ios::binary);
-            stream << file.text;
-            if (!stream) {
-                std::cerr << "route_generator: cannot write " << target << "\n";
-                return 1;
-            }
-        }
+        railmoor::routegen::WriteGeneratedFiles(railmoor::routegen::GenerateRailway(blueprint),
+                                                out);
     } catch (const std::exception& e) {
         std::cerr << "route_generator: " << e.what() << "\n";
         return 1;

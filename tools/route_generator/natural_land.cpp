@@ -1,9 +1,9 @@
-#include "natural_land.h"
+#include "tools/route_generator/natural_land.h"
 
 #include <cmath>
 #include <utility>
 
-#include "noise.h"
+#include "tools/route_generator/noise.h"
 
 namespace railmoor::routegen {
 namespace {

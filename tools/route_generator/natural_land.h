@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "blueprint.h"
 #include "game/data/weather_names.h"
+#include "tools/route_generator/blueprint.h"
 
 namespace railmoor::routegen {
 

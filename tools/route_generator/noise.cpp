@@ -1,4 +1,4 @@
-#include "noise.h"
+#include "tools/route_generator/noise.h"
 
 #include <cmath>
 

@@ -1,12 +1,11 @@
-#include "railway_generator.h"
+#include "tools/route_generator/railway_generator.h"
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 
-#include "corridor_scene.h"
-#include "earthworks.h"
 #include "engine/core/runtime.h"
 #include "engine/math/quaternion.h"
 #include "game/track/curve_complexity.h"
@@ -14,8 +13,10 @@
 #include "game/track/track_path_source.h"
 #include "game/track/train_path_holder.h"
 #include "game/world/railway_world_json.h"
-#include "line_profile.h"
-#include "natural_land.h"
+#include "tools/route_generator/corridor_scene.h"
+#include "tools/route_generator/earthworks.h"
+#include "tools/route_generator/line_profile.h"
+#include "tools/route_generator/natural_land.h"
 
 namespace railmoor::routegen {
 namespace {
@@ -80,7 +81,10 @@ std::vector<StationSite> PlaceStations(const Blueprint& blueprint, const LineDes
     return sites;
 }
 
-// Distances along the finished path, from sample 0.
+// Points of the design line put onto the finished path, and their distances along it from
+// sample 0. The path follows the line to a few centimetres across, but its long straight
+// segments may leave the line's vertical curves by some decimetres, and everything that stands
+// by the track is placed by the path the vehicles run on.
 class PathMeasure {
   public:
     explicit PathMeasure(const TrainPath& path) : path_(path), starts_(path.size() + 1, 0) {
@@ -89,12 +93,20 @@ class PathMeasure {
     }
     double loopLength() const { return starts_.back(); }
     double SampleStart(int i) const { return starts_[i]; }
-    // Where a point of the centre line (at sample height) lies along the path.
-    double Along(const Vector3& point) const {
-        Vector3 snapped = point;
+
+    struct Placed {
+        Vector3 point;        // on the path, at sample height
+        Quaternion rotation;  // of the segment it lies on
+        double along = 0;
+    };
+    // A point of the centre line at sample height.
+    Placed Place(const Vector3& point) const {
+        Placed placed{point, Quaternion::identity, 0};
         float offset = 0;
-        int i = CurveComplexity::SnapToPath(path_, snapped, offset);
-        return starts_[i] + offset;
+        int i = CurveComplexity::SnapToPath(path_, placed.point, offset);
+        placed.rotation = path_[i].rotation;
+        placed.along = starts_[i] + offset;
+        return placed;
     }
 
   private:
@@ -112,11 +124,14 @@ RailwayStation MakeStation(const StationSite& site, const LineDesign& line,
     RailwayStation station;
     station.city = site.plan->city;
     station.region = site.plan->region;
-    station.platformStart = LinePoint(line, profile, site.zoneStart, kSampleHeight);
-    station.platformEnd = LinePoint(line, profile, site.zoneStart + kZoneLength, kSampleHeight);
-    station.convoyPoint = LinePoint(line, profile, site.zoneStart + kConvoyInset, kSampleHeight);
-    station.convoyRotation =
-        Quaternion::LookRotation(LineForward(line, site.zoneStart + kConvoyInset));
+    station.platformStart =
+        measure.Place(LinePoint(line, profile, site.zoneStart, kSampleHeight)).point;
+    station.platformEnd =
+        measure.Place(LinePoint(line, profile, site.zoneStart + kZoneLength, kSampleHeight)).point;
+    PathMeasure::Placed convoy =
+        measure.Place(LinePoint(line, profile, site.zoneStart + kConvoyInset, kSampleHeight));
+    station.convoyPoint = convoy.point;
+    station.convoyRotation = convoy.rotation;
     // The zone as the station marking left it on the path.
     auto k = static_cast<int32_t>(site.plan->city);
     const int n = static_cast<int>(path.size());
@@ -140,12 +155,14 @@ std::vector<RailwaySpan> MakeSpans(const std::vector<LineStretch>& stretches, bo
     std::vector<RailwaySpan> spans;
     for (const LineStretch& stretch : stretches) {
         RailwaySpan span;
-        span.start = LinePoint(line, profile, stretch.start, 0);
-        span.end = LinePoint(line, profile, stretch.start + stretch.length, 0);
-        double from = measure.Along(span.start + Vector3::up * kSampleHeight);
-        double to = measure.Along(span.end + Vector3::up * kSampleHeight);
-        span.startDistance = static_cast<float>(from);
-        span.length = static_cast<float>(Wrap(to - from, measure.loopLength()));
+        PathMeasure::Placed from =
+            measure.Place(LinePoint(line, profile, stretch.start, kSampleHeight));
+        PathMeasure::Placed to =
+            measure.Place(LinePoint(line, profile, stretch.start + stretch.length, kSampleHeight));
+        span.start = from.point + Vector3::down * kSampleHeight;
+        span.end = to.point + Vector3::down * kSampleHeight;
+        span.startDistance = static_cast<float>(from.along);
+        span.length = static_cast<float>(Wrap(to.along - from.along, measure.loopLength()));
         double depth = 0;
         for (double s = stretch.start; s <= stretch.start + stretch.length; s += profile.step) {
             int i = static_cast<int>(Wrap(s, line.length()) / profile.step) % profile.count();
@@ -185,15 +202,14 @@ std::vector<WarningBoard> MakeBoards(const LineDesign& line, const LineProfile& 
             // A board stands in the open: out of a tunnel or off a bridge, further back.
             while (profile.InTunnel(s) || profile.OnBridge(s))
                 s -= direction * profile.step;
-            Vector3 centre = LinePoint(line, profile, s, 0);
+            PathMeasure::Placed centre = measure.Place(LinePoint(line, profile, s, kSampleHeight));
             Vector3 travel = LineForward(line, s) * static_cast<float>(direction);
             Vector3 right = Quaternion::Euler(0, 90, 0) * travel;
             WarningBoard board;
-            board.position = centre + right * kBoardOffset;
+            board.position = centre.point + Vector3::down * kSampleHeight + right * kBoardOffset;
             board.rotation = Quaternion::LookRotation(-travel);
             board.movementDirection = direction;
-            board.trackDistance =
-                static_cast<float>(measure.Along(centre + Vector3::up * kSampleHeight));
+            board.trackDistance = static_cast<float>(centre.along);
             board.distanceToCurve = static_cast<float>(std::fabs(edge - s));
             board.curveRadius = static_cast<float>(curve.radius);
             boards.push_back(board);
@@ -269,6 +285,18 @@ std::vector<GeneratedFile> GenerateRailway(const Blueprint& blueprint) {
         {"world/terrain.json", WriteRailwayTerrain(terrain)},
         {"world/regions.json", WriteRailwayRegions(regions)},
     };
+}
+
+void WriteGeneratedFiles(const std::vector<GeneratedFile>& files,
+                         const std::filesystem::path& folder) {
+    for (const GeneratedFile& file : files) {
+        std::filesystem::path target = folder / file.path;
+        std::filesystem::create_directories(target.parent_path());
+        std::ofstream stream(target, std::ios::binary);
+        stream << file.text;
+        if (!stream)
+            throw std::runtime_error("cannot write " + target.string());
+    }
 }
 
 }  // namespace railmoor::routegen
