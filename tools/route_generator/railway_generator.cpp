@@ -12,8 +12,8 @@
 #include "game/track/geometry_json.h"
 #include "game/track/track_path_source.h"
 #include "game/track/train_path_holder.h"
+#include "game/world/railway_corridor.h"
 #include "game/world/railway_world_json.h"
-#include "tools/route_generator/corridor_scene.h"
 #include "tools/route_generator/earthworks.h"
 #include "tools/route_generator/line_profile.h"
 #include "tools/route_generator/natural_land.h"
@@ -243,12 +243,15 @@ std::vector<GeneratedFile> GenerateRailway(const Blueprint& blueprint) {
 
     // The builder walks a scene of its own, from New York's convoy point along the line.
     engine::Runtime runtime;
-    PlatformMarkers markers;
+    std::vector<std::pair<Vector3, Vector3>> markers(blueprint.stations.size());
     for (const StationSite& site : sites)
-        markers[static_cast<std::size_t>(site.plan->city)] = {
+        markers.at(static_cast<std::size_t>(site.plan->city)) = {
             LinePoint(line, profile, site.zoneStart, kSampleHeight),
             LinePoint(line, profile, site.zoneStart + kZoneLength, kSampleHeight)};
-    engine::GameObject* stationPoints = BuildCorridorScene(line, profile, markers);
+    std::vector<Vector3> centreLine;
+    for (int i = 0; i < profile.count(); ++i)
+        centreLine.push_back(LinePoint(line, profile, i * profile.step, 0));
+    engine::GameObject* stationPoints = BuildRailwayCorridor(centreLine, markers);
     auto spawnSite = std::find_if(sites.begin(), sites.end(), [](const StationSite& site) {
         return site.plan->city == Cities::New_York;
     });

@@ -1,27 +1,27 @@
-#include "tools/route_generator/corridor_scene.h"
+#include "game/world/railway_corridor.h"
 
-#include <cmath>
 #include <string>
-#include <vector>
 
 #include "engine/physics/mesh_collider.h"
+#include "game/track/track_path_source.h"
 
-namespace railmoor::routegen {
+namespace railmoor {
 namespace {
 
 using engine::Vector3;
 
 constexpr int kGroundLayer = 10;
 constexpr int kPathLayer = 11;
-// The bed is wider than the corridor so that the walk's ground rays always find it.
+// The bed is wider than the corridor so that the walk's ground rays always find it; the walls
+// reach below and above the rails far enough for the side rays cast at rail level.
 constexpr float kBedHalfWidth = 3.5f;
 constexpr float kWallOffset = 2.5f;
 constexpr float kWallBelow = 3;
 constexpr float kWallAbove = 4;
 
-// A closed ribbon of quads between two polylines of the same length.
-void AddRibbon(const char* name, int layer, const std::vector<Vector3>& a,
-               const std::vector<Vector3>& b) {
+// A closed band of quads between two polylines of the same length.
+void AddBand(const char* name, int layer, const std::vector<Vector3>& a,
+             const std::vector<Vector3>& b) {
     std::vector<Vector3> vertices;
     std::vector<int> triangles;
     const int n = static_cast<int>(a.size());
@@ -39,15 +39,16 @@ void AddRibbon(const char* name, int layer, const std::vector<Vector3>& a,
 
 }  // namespace
 
-engine::GameObject* BuildCorridorScene(const LineDesign& line, const LineProfile& profile,
-                                       const PlatformMarkers& markers) {
+engine::GameObject* BuildRailwayCorridor(
+    const std::vector<Vector3>& centreLine,
+    const std::vector<std::pair<Vector3, Vector3>>& platformMarkers) {
     std::vector<Vector3> bedLeft, bedRight, leftLow, leftHigh, rightLow, rightHigh;
-    for (int i = 0; i < profile.count(); ++i) {
-        PlanPose pose = line.At(i * profile.step);
-        Vector3 centre{static_cast<float>(pose.x), static_cast<float>(profile.rail[i]),
-                       static_cast<float>(pose.z)};
-        Vector3 right{static_cast<float>(std::cos(pose.heading)), 0,
-                      static_cast<float>(-std::sin(pose.heading))};
+    const std::size_t n = centreLine.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vector3& centre = centreLine[i];
+        // Square to the line seen from above, halfway between the segments either side.
+        Vector3 along = centreLine[(i + 1) % n] - centreLine[(i + n - 1) % n];
+        Vector3 right = Vector3{along.z, 0, -along.x}.Normalized();
         bedLeft.push_back(centre - right * kBedHalfWidth);
         bedRight.push_back(centre + right * kBedHalfWidth);
         Vector3 left = centre - right * kWallOffset, rightSide = centre + right * kWallOffset;
@@ -56,13 +57,13 @@ engine::GameObject* BuildCorridorScene(const LineDesign& line, const LineProfile
         rightLow.push_back(rightSide + Vector3::down * kWallBelow);
         rightHigh.push_back(rightSide + Vector3::up * kWallAbove);
     }
-    AddRibbon("TrackBed", kGroundLayer, bedLeft, bedRight);
-    AddRibbon("CorridorLeft", kPathLayer, leftLow, leftHigh);
-    AddRibbon("CorridorRight", kPathLayer, rightLow, rightHigh);
+    AddBand("TrackBed", kGroundLayer, bedLeft, bedRight);
+    AddBand("CorridorLeft", kPathLayer, leftLow, leftHigh);
+    AddBand("CorridorRight", kPathLayer, rightLow, rightHigh);
 
-    engine::GameObject* points = engine::CreateGameObject("StationParkingPoints");
-    for (int k = 0; k < kCityCount; ++k) {
-        for (const Vector3& at : {markers[k].first, markers[k].second}) {
+    engine::GameObject* points = engine::CreateGameObject(kStationPointsName);
+    for (std::size_t k = 0; k < platformMarkers.size(); ++k) {
+        for (const Vector3& at : {platformMarkers[k].first, platformMarkers[k].second}) {
             engine::GameObject* marker =
                 engine::CreateGameObject("Platform" + std::to_string(k), &points->transform());
             marker->transform().SetPosition(at);
@@ -71,4 +72,4 @@ engine::GameObject* BuildCorridorScene(const LineDesign& line, const LineProfile
     return points;
 }
 
-}  // namespace railmoor::routegen
+}  // namespace railmoor
