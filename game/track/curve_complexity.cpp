@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/debug_draw.h"
 
 namespace railmoor {
 namespace {
@@ -177,11 +178,9 @@ Vector2 CurveComplexity::LineIntersectionPoint(const Vector2& ps1, const Vector2
     return {(b2 * c1 - b1 * c2) / determinant, (a1 * c2 - a2 * c1) / determinant};
 }
 
-void CurveComplexity::DebugPath(const TrainPath& path, const engine::Color& color, float duration,
-                                const LineDrawer& draw) {
+void CurveComplexity::DebugPath(const TrainPath& path, const engine::Color& color, float duration) {
     engine::log::Info("Point Count: " + std::to_string(path.size()));
-    if (!draw)
-        return;
+    auto draw = engine::Debug::DrawLine;
     for (const TrainPathItem& item : path) {
         Vector3 at = item.position;
         Vector3 forward = item.rotation * Vector3::forward;

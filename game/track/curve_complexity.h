@@ -4,7 +4,6 @@
 // collision layers; smoothing keeps only the samples where the direction turns, and the station
 // zones are marked from the platform markers under "StationParkingPoints".
 #include <cstdint>
-#include <functional>
 
 #include "engine/math/color.h"
 #include "engine/math/vector2.h"
@@ -67,12 +66,10 @@ class CurveComplexity {
                                                  const engine::Vector2& ps2,
                                                  const engine::Vector2& pe2);
 
-    using LineDrawer = std::function<void(const engine::Vector3& from, const engine::Vector3& to,
-                                          const engine::Color& color, float duration)>;
-    // Development aid: logs "Point Count: N" and hands `draw` a 10 m mark straight up at every
-    // sample and the segment itself, its station part in blue.
-    static void DebugPath(const TrainPath& path, const engine::Color& color, float duration,
-                          const LineDrawer& draw);
+    // Development aid: logs "Point Count: N" and draws, through the debug lines, a 10 m mark
+    // straight up at every sample and the segment itself, its station part in blue, for
+    // `duration` seconds.
+    static void DebugPath(const TrainPath& path, const engine::Color& color, float duration);
 };
 
 }  // namespace railmoor

@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/debug_draw.h"
 #include "game/track/curve_complexity.h"
 #include "path_fixtures.h"
 
@@ -180,30 +181,26 @@ TEST(DebugPathTest, LogsTheCountAndDrawsEachSegmentWithItsStationPart) {
     path[1].onStation = true;
     path[1].cityFrom = 20;
     path[1].cityTo = 70;
-    struct Line {
-        Vector3 from, to;
-        engine::Color color;
-    };
-    std::vector<Line> lines;
+    engine::Debug::SetDrawingEnabled(true);
     engine::LogCapture capture;
-    CurveComplexity::DebugPath(
-        path, engine::Color::red, 3.0f,
-        [&](const Vector3& from, const Vector3& to, const engine::Color& color, float duration) {
-            EXPECT_EQ(duration, 3.0f);
-            lines.push_back({from, to, color});
-        });
+    CurveComplexity::DebugPath(path, engine::Color::red, 3.0f);
+    std::vector<engine::DebugLine> lines = engine::Debug::Lines();
+    engine::Debug::SetDrawingEnabled(false);
+
     EXPECT_TRUE(capture.Contains("Point Count: 4"));
     // Two lines per sample, two more for the one with a station part.
     ASSERT_EQ(lines.size(), 10u);
-    EXPECT_TRUE(lines[0].to.ApproxEquals({0, 10, 0}));
-    EXPECT_TRUE(lines[1].to.ApproxEquals({0, 0, 100}));
+    EXPECT_TRUE(lines[0].end.ApproxEquals({0, 10, 0}));
+    EXPECT_TRUE(lines[1].end.ApproxEquals({0, 0, 100}));
     // Sample 1 runs from (0, 0, 100) towards +x.
-    EXPECT_TRUE(lines[3].to.ApproxEquals({20, 0, 100}, 1e-3f));
+    EXPECT_TRUE(lines[3].end.ApproxEquals({20, 0, 100}, 1e-3f));
     EXPECT_EQ(lines[3].color, engine::Color::red);
-    EXPECT_TRUE(lines[4].from.ApproxEquals({20, 0, 100}, 1e-3f));
-    EXPECT_TRUE(lines[4].to.ApproxEquals({70, 0, 100}, 1e-3f));
+    EXPECT_TRUE(lines[4].start.ApproxEquals({20, 0, 100}, 1e-3f));
+    EXPECT_TRUE(lines[4].end.ApproxEquals({70, 0, 100}, 1e-3f));
     EXPECT_EQ(lines[4].color, engine::Color::blue);
-    EXPECT_TRUE(lines[5].to.ApproxEquals({100, 0, 100}, 1e-3f));
+    EXPECT_TRUE(lines[5].end.ApproxEquals({100, 0, 100}, 1e-3f));
+    // They last the duration asked for (the test has run far less than 3 s of real time).
+    EXPECT_GE(lines[0].expires, 3.0);
 }
 
 }  // namespace
