@@ -16,6 +16,7 @@ struct CityPlace {
 
 class NaturalLand {
   public:
+    // `cities` must not be empty: every point of the land belongs to the region of one.
     NaturalLand(const Blueprint& blueprint, std::vector<CityPlace> cities);
 
     double Height(double x, double z) const;

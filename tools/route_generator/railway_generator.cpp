@@ -256,8 +256,11 @@ std::vector<GeneratedFile> GenerateRailway(const Blueprint& blueprint) {
         return site.plan->city == Cities::New_York;
     });
     double spawnAt = spawnSite->zoneStart + kConvoyInset;
-    Vector3 spawn = LinePoint(line, profile, spawnAt, kSampleHeight);
-    TrainPath path = BuildTrackPath(spawn, LineForward(line, spawnAt), stationPoints);
+    // The locomotive's spawn point, where the walk starts.
+    engine::Transform& spawn = engine::CreateGameObject("SpawnPoint")->transform();
+    spawn.SetPositionAndRotation(LinePoint(line, profile, spawnAt, kSampleHeight),
+                                 Quaternion::LookRotation(LineForward(line, spawnAt)));
+    TrainPath path = BuildTrackPath(spawn.position(), spawn.forward(), stationPoints);
 
     PathMeasure measure(path);
     // A walk that ran out of samples before closing the loop is far shorter than the line.
@@ -268,8 +271,8 @@ std::vector<GeneratedFile> GenerateRailway(const Blueprint& blueprint) {
     RailwayLayout& layout = world.layout;
     layout.seed = blueprint.seed;
     layout.loopLength = static_cast<float>(measure.loopLength());
-    layout.spawnPosition = spawn;
-    layout.spawnRotation = Quaternion::LookRotation(LineForward(line, spawnAt));
+    layout.spawnPosition = spawn.position();
+    layout.spawnRotation = spawn.rotation();
     for (const StationSite& site : sites)
         layout.stations.push_back(MakeStation(site, line, profile, path, measure));
     std::sort(
