@@ -1,0 +1,50 @@
+#include "content/parts/lamps.h"
+
+#include "content/parts/mesh_kit.h"
+#include "content/parts/palette.h"
+#include "content/parts/vehicle_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/math/quaternion.h"
+#include "engine/math/vector2.h"
+#include "engine/render/light.h"
+
+namespace railmoor::parts {
+
+using engine::Vector2;
+using engine::Vector3;
+
+void AddLamp(VehicleParts& vehicle, const Vector3& position, float facing, float radius,
+             const engine::Color& lens) {
+    Vector3 axis{0, 0, facing};
+    const Vector2 housing[] = {{-0.12f, 0},
+                               {-0.12f, radius * 0.9f},
+                               {0, radius * 1.2f},
+                               {0.04f, radius * 1.2f},
+                               {0.04f, radius}};
+    vehicle.paint.Lathe(position, axis, housing, palette::kFrameBlack, 14);
+    const Vector2 glass[] = {{0.02f, radius}, {0.05f, radius * 0.7f}, {0.06f, 0}};
+    vehicle.lamps.Lathe(position, axis, glass, lens, 14);
+}
+
+engine::Light& AddHeadlight(VehicleParts& vehicle, const Vector3& position, float radius) {
+    AddLamp(vehicle, position, 1, radius, palette::kLampGlass);
+    engine::GameObject& lamp = vehicle.AddChild("Headlight", position + Vector3{0, 0, 0.1f});
+    // A few degrees down so the beam lights the track ahead rather than the sky.
+    lamp.transform().SetLocalRotation(engine::Quaternion::Euler(4, 0, 0));
+    auto* light = lamp.AddComponent<engine::Light>();
+    light->type = engine::LightType::Spot;
+    light->color = engine::Color{1.0f, 0.93f, 0.78f, 1};
+    light->intensity = 2.5f;
+    light->range = 90;
+    light->spotAngle = 38;
+    light->SetEnabled(false);
+    return *light;
+}
+
+void AddMarkerLamps(VehicleParts& vehicle, float y, float z, float facing, float spacing,
+                    const engine::Color& lens) {
+    for (float side : {-1.0f, 1.0f})
+        AddLamp(vehicle, {side * spacing / 2, y, z}, facing, 0.09f, lens);
+}
+
+}  // namespace railmoor::parts

@@ -1,0 +1,29 @@
+#include "content/parts/mail_hook_arm.h"
+
+#include "content/parts/mesh_kit.h"
+#include "content/parts/palette.h"
+#include "content/parts/vehicle_parts.h"
+#include "engine/core/game_object.h"
+#include "engine/math/quaternion.h"
+#include "engine/render/mesh_renderer.h"
+
+namespace railmoor::parts {
+
+using engine::Vector3;
+
+engine::Transform& AddMailHookArm(VehicleParts& vehicle, const Vector3& hinge) {
+    vehicle.paint.Box(hinge + Vector3{0.06f, 0, 0}, {0.12f, 0.3f, 0.2f}, palette::kFrameBlack);
+    // Built along the arm's own +z, from the hinge out to the catcher.
+    MeshKit arm;
+    arm.Cylinder({0, 0, 0}, {0, 0, 1.5f}, 0.04f, palette::kFrameBlack, 8);
+    arm.Box({0, 0.12f, 1.5f}, {0.06f, 0.3f, 0.06f}, palette::kFrameBlack);
+    arm.Box({0, 0.26f, 1.4f}, {0.06f, 0.05f, 0.25f}, palette::kFrameBlack);
+    engine::GameObject& object = vehicle.AddChild("MailHookArm", hinge);
+    object.transform().SetLocalRotation(engine::Quaternion::Euler(kMailHookFolded, -90, 0));
+    engine::Material material;
+    material.useVertexColor = true;
+    object.AddComponent<engine::MeshRenderer>(arm.Build("MailHookArm"), material);
+    return object.transform();
+}
+
+}  // namespace railmoor::parts
