@@ -1,0 +1,21 @@
+#pragma once
+// One builder per kind of engine; each adds the body, running gear, lamps and smoke of a model
+// row to the vehicle being built.
+#include "content/vehicles/locomotive_spec.h"
+
+namespace railmoor::parts {
+class VehicleParts;
+}
+
+namespace railmoor::vehicles {
+
+void BuildSteamLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
+void BuildHoodLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
+void BuildCowlLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
+void BuildSteepleCabLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
+void BuildStreamliner(parts::VehicleParts& vehicle, const LocoSpec& spec);
+
+// The builder of a row's style.
+void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoSpec& spec);
+
+}  // namespace railmoor::vehicles

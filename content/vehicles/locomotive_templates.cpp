@@ -1,0 +1,101 @@
+#include "content/vehicles/locomotive_templates.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "content/parts/vehicle_parts.h"
+#include "content/parts/vehicle_physics.h"
+#include "content/vehicles/locomotive_builders.h"
+#include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
+#include "game/data/convoy_names.h"
+#include "game/track/convoy_assembly.h"
+#include "game/track/locomotive_settings.h"
+#include "game/track/vort_train_engine.h"
+
+namespace railmoor::vehicles {
+
+namespace {
+
+using Model = Train::TrainModels;
+
+// The locomotive each mission convoy carries.
+constexpr std::pair<ConvoyNames, Model> kMissionConvoys[] = {
+    {ConvoyNames::CONVOY_181, Model::_181},
+    {ConvoyNames::CONVOY_4268, Model::_4268},
+    {ConvoyNames::CONVOY_BULET_TRAIN, Model::BULLET_TRAIN},
+    {ConvoyNames::CONVOY_LK06, Model::LK06},
+    {ConvoyNames::CONVOY_LK14, Model::LK14},
+    {ConvoyNames::CONVOY_LS08, Model::LS08},
+    {ConvoyNames::CONVOY_LT50, Model::LT50},
+    {ConvoyNames::CONVOY_TE10M, Model::TE10M},
+    {ConvoyNames::CONVOY_VIS, Model::VIS},
+    {ConvoyNames::CONVOY_VORTAN, Model::VORTAN},
+};
+
+// A locomotive that pulls a tender car sits forward of its origin by the amount the convoy
+// assembly takes off the first gap, so the tender couples up close.
+float BodyAhead(const LocoSpec& spec) {
+    const TenderCar* tender = FindTenderCar(spec.objectName);
+    return tender && tender->correctionFirst < 0 ? -tender->correctionFirst : 0;
+}
+
+}  // namespace
+
+void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoSpec& spec) {
+    switch (spec.style) {
+        case LocoStyle::Steam:
+            BuildSteamLocomotive(vehicle, spec);
+            break;
+        case LocoStyle::Hood:
+            BuildHoodLocomotive(vehicle, spec);
+            break;
+        case LocoStyle::Cowl:
+            BuildCowlLocomotive(vehicle, spec);
+            break;
+        case LocoStyle::SteepleCab:
+            BuildSteepleCabLocomotive(vehicle, spec);
+            break;
+        case LocoStyle::Streamliner:
+            BuildStreamliner(vehicle, spec);
+            break;
+    }
+}
+
+std::vector<LocomotivePath> LocomotivePaths() {
+    std::vector<LocomotivePath> paths;
+    for (const LocoSpec& spec : LocomotiveSpecs())
+        paths.push_back({Train(spec.model).trainPrefabName, spec.model});
+    for (auto [convoy, model] : kMissionConvoys) {
+        std::string path = MissionConvoyPrefabName(convoy);
+        // Seven of the mission paths are the free-play ones.
+        if (std::none_of(paths.begin(), paths.end(),
+                         [&](const LocomotivePath& known) { return known.path == path; }))
+            paths.push_back({std::move(path), model});
+    }
+    return paths;
+}
+
+engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoSpec& spec) {
+    engine::GameObject& locomotive =
+        *engine::CreateGameObject(spec.objectName, &convoyRoot.transform());
+    parts::VehicleParts vehicle(locomotive, std::string("Locomotive/") + spec.objectName);
+    BuildLocomotiveBody(vehicle, spec);
+    vehicle.Finish(BodyAhead(spec));
+    parts::AddVehicleBody(vehicle, spec.massTonnes * 1000);
+    parts::AddLocomotiveTrigger(vehicle);
+    ApplySettings(SettingsFor(spec.model), *locomotive.AddComponent<VortTrainEngine>());
+    return locomotive;
+}
+
+void RegisterLocomotiveTemplates() {
+    for (const LocomotivePath& entry : LocomotivePaths()) {
+        const LocoSpec& spec = SpecFor(entry.model);
+        engine::Templates::Register(entry.path, [&spec](engine::GameObject& root) {
+            root.SetTag("Convoy");
+            BuildLocomotive(root, spec);
+        });
+    }
+}
+
+}  // namespace railmoor::vehicles
