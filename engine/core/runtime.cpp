@@ -382,6 +382,9 @@ std::shared_ptr<AsyncOperation> LoadSceneAsync(int build_index) {
 Scene& GetActiveScene() {
     return Runtime::Current().activeScene();
 }
+int sceneCount() {
+    return Runtime::Current().loadPending() ? 2 : 1;
+}
 Event<Scene&, LoadSceneMode>& sceneLoaded() {
     return Runtime::Current().sceneLoaded();
 }

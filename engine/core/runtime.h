@@ -69,6 +69,7 @@ class Runtime {
     std::string SceneNameOf(int build_index) const;
     void RequestLoad(std::string_view name);
     std::shared_ptr<AsyncOperation> RequestLoadAsync(std::string_view name);
+    bool loadPending() const { return pending_ != nullptr; }
     Event<Scene&, LoadSceneMode>& sceneLoaded() { return scene_loaded_; }
 
     // Lifecycle, used by GameObject and Component.

@@ -46,6 +46,9 @@ std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
 std::shared_ptr<AsyncOperation> LoadSceneAsync(int build_index);
 
 Scene& GetActiveScene();
+// Scenes loaded or being loaded, not counting the one of objects that survive loads: 1, or 2
+// while a load is under way.
+int sceneCount();
 // Raised after a scene's objects have woken, before any of them starts.
 Event<Scene&, LoadSceneMode>& sceneLoaded();
 
