@@ -19,9 +19,8 @@ Vector2 ScreenSize() {
 }  // namespace
 
 float Canvas::scaleFactor() const {
-    if (const auto* scaler = gameObject().GetComponent<CanvasScaler>();
-        scaler && scaler->IsEnabled())
-        return scaler->ScaleFactorFor(ScreenSize());
+    if (scaler_ && scaler_->IsEnabled())
+        return scaler_->ScaleFactorFor(ScreenSize());
     return scale_factor_;
 }
 
@@ -50,12 +49,19 @@ Canvas* Canvas::rootCanvas() {
 }
 
 RectTransform& Canvas::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    return rect_.Get(gameObject());
 }
 
 void Canvas::Awake() {
     RectTransform& rt = rectTransform();
+    rt.canvas_ = this;
+    scaler_ = GetComponent<CanvasScaler>();
     rt.SetPivot({0.5f, 0.5f});
+}
+
+void Canvas::OnDestroy() {
+    if (auto* rt = gameObject().GetComponent<RectTransform>(); rt && rt->canvas_ == this)
+        rt->canvas_ = nullptr;
 }
 
 void Canvas::OnEnable() {

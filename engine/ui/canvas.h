@@ -11,10 +11,11 @@
 #include "engine/core/component.h"
 #include "engine/math/vector2.h"
 #include "engine/ui/affine2.h"
+#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-class RectTransform;
+class CanvasScaler;
 
 class Canvas : public Component {
   public:
@@ -41,12 +42,16 @@ class Canvas : public Component {
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
 
     void Awake() override;
+    void OnDestroy() override;
     void OnEnable() override;
     void OnDisable() override;
     void LateUpdate() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    friend class CanvasScaler;
+    OwnRectTransform rect_;
+    const CanvasScaler* scaler_ = nullptr;
     float scale_factor_ = 1;
 };
 

@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/canvas.h"
 
 namespace engine {
+
+void CanvasScaler::Awake() {
+    if (auto* canvas = GetComponent<Canvas>())
+        canvas->scaler_ = this;
+}
+
+void CanvasScaler::OnDestroy() {
+    if (auto* canvas = GetComponent<Canvas>(); canvas && canvas->scaler_ == this)
+        canvas->scaler_ = nullptr;
+}
 
 float CanvasScaler::ScaleFactorFor(const Vector2& screen_size) const {
     if (uiScaleMode == ScaleMode::ConstantPixelSize)

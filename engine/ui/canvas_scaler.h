@@ -25,6 +25,9 @@ class CanvasScaler : public Component {
     // The factor for a screen of this size in pixels.
     float ScaleFactorFor(const Vector2& screen_size) const;
 
+    // Tells the canvas on the same object, which then needs no lookup per size query.
+    void Awake() override;
+    void OnDestroy() override;
     bool WantsFixedUpdate() const override { return false; }
 };
 

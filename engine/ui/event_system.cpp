@@ -232,8 +232,11 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screen) {
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         size_t first = hits.size();
         WalkCanvas(**it, [&](Graphic& g, const UiWalkState& state) {
-            if (g.raycastTarget && state.blocksRaycasts &&
-                ClipContains(state.clip, screen.x, screen.y) && g.Raycast(screen))
+            if (!g.raycastTarget || !state.blocksRaycasts ||
+                !ClipContains(state.clip, screen.x, screen.y))
+                return;
+            Affine2 to_local;
+            if (state.toScreen.Invert(to_local) && g.Raycast(to_local.Apply(screen), state.rect))
                 hits.push_back({&g.gameObject(), &g});
         });
         // Within a canvas the last drawn is in front.

@@ -22,10 +22,27 @@ struct Font::Impl {
     int ascent = 0, descent = 0, line_gap = 0;
     FontAtlas atlas;
     std::unordered_map<uint64_t, Glyph> glyphs;
+    // Looking a character up in the font's tables is slow next to a hash map.
+    struct Metrics {
+        int index;
+        int advance;
+    };
+    std::unordered_map<char32_t, Metrics> metrics;
+    std::unordered_map<uint64_t, int> kerning;
 
     float Scale(float size) const { return size / units_per_em; }
+    const Metrics& MetricsOf(char32_t character);
     Glyph Rasterise(char32_t character, int pixel_size);
 };
+
+const Font::Impl::Metrics& Font::Impl::MetricsOf(char32_t character) {
+    if (auto it = metrics.find(character); it != metrics.end())
+        return it->second;
+    Metrics m{stbtt_FindGlyphIndex(&info, static_cast<int>(character)), 0};
+    int bearing = 0;
+    stbtt_GetGlyphHMetrics(&info, m.index, &m.advance, &bearing);
+    return metrics.emplace(character, m).first->second;
+}
 
 Glyph Font::Impl::Rasterise(char32_t character, int pixel_size) {
     Glyph glyph;
@@ -97,19 +114,21 @@ float Font::LineHeight(float size) const {
 }
 
 float Font::Advance(char32_t character, float size) const {
-    int advance = 0, bearing = 0;
-    stbtt_GetCodepointHMetrics(&impl_->info, static_cast<int>(character), &advance, &bearing);
-    return advance * impl_->Scale(size);
+    return impl_->MetricsOf(character).advance * impl_->Scale(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
-    return stbtt_GetCodepointKernAdvance(&impl_->info, static_cast<int>(left),
-                                         static_cast<int>(right)) *
-           impl_->Scale(size);
+    uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
+    auto it = impl_->kerning.find(key);
+    if (it == impl_->kerning.end()) {
+        int a = impl_->MetricsOf(left).index, b = impl_->MetricsOf(right).index;
+        it = impl_->kerning.emplace(key, stbtt_GetGlyphKernAdvance(&impl_->info, a, b)).first;
+    }
+    return it->second * impl_->Scale(size);
 }
 
 bool Font::HasCharacter(char32_t character) const {
-    return stbtt_FindGlyphIndex(&impl_->info, static_cast<int>(character)) != 0;
+    return impl_->MetricsOf(character).index != 0;
 }
 
 const Glyph& Font::GetGlyph(char32_t character, int pixel_size) {

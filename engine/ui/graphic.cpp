@@ -1,5 +1,7 @@
 #include "engine/ui/graphic.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
@@ -8,7 +10,7 @@
 namespace engine {
 
 RectTransform& Graphic::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    return rect_.Get(gameObject());
 }
 
 Canvas* Graphic::canvas() const {
@@ -55,12 +57,17 @@ void Graphic::Update() {
         fading_ = false;
 }
 
-void Graphic::PopulateMesh(UiMesh& mesh, const UiDrawContext&) {
-    mesh.AddRect(rectTransform().rect(), {0, 0, 1, 1}, color);
+void Graphic::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
+    mesh.AddRect(context.rect, {0, 0, 1, 1}, color);
 }
 
-bool Graphic::Raycast(const Vector2& screen) const {
-    return rectTransform().ContainsScreenPoint(screen);
+bool Graphic::Raycast(const Vector2& p, const Rect& r) const {
+    return p.x >= r.xMin() && p.x <= r.xMax() && p.y >= r.yMin() && p.y <= r.yMax();
+}
+
+UiDrawContext Graphic::DrawContext() const {
+    const RectTransform& rt = rectTransform();
+    return {std::sqrt(std::fabs(rt.LocalToScreen().Determinant())), rt.rect()};
 }
 
 }  // namespace engine

@@ -4,17 +4,20 @@
 // What is drawn is color x tint, times the alpha of the enclosing canvas groups.
 #include "engine/core/component.h"
 #include "engine/math/color.h"
+#include "engine/math/rect.h"
 #include "engine/math/vector2.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_mesh.h"
 
 namespace engine {
 
 class Canvas;
-class RectTransform;
 
 struct UiDrawContext {
     // Screen pixels per own unit, for rasterising text sharply.
     float pixelScale = 1;
+    // The graphic's rectangle in own units (relative to the pivot).
+    Rect rect;
 };
 
 class Graphic : public Component {
@@ -40,13 +43,17 @@ class Graphic : public Component {
     // Own-space triangles, colour already applied; the default is the rectangle in `color`.
     virtual void PopulateMesh(UiMesh& mesh, const UiDrawContext& context);
     virtual UiTextureRef mainTexture() const { return {}; }
-    // Whether the screen point hits this graphic; the default is its rectangle.
-    virtual bool Raycast(const Vector2& screen) const;
+    // Whether a point (in own units) hits this graphic; the default is its whole rectangle,
+    // edges included, so that a point on a shared border reaches the element on top.
+    virtual bool Raycast(const Vector2& local, const Rect& rect) const;
+    // What the drawing uses for this graphic, worked out from its RectTransform.
+    UiDrawContext DrawContext() const;
 
     void Update() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    OwnRectTransform rect_;
     Color tint_ = Color::white;
     Color fade_from_, fade_to_;
     float fade_duration_ = 0, fade_elapsed_ = 0;

@@ -74,8 +74,7 @@ float Image::GetPreferredSize(int axis) const {
     return s->nativeSize()[axis];
 }
 
-Rect Image::DrawingRect() const {
-    Rect r = rectTransform().rect();
+Rect Image::DrawingRect(Rect r) const {
     const SpritePtr& s = activeSprite();
     if (!preserveAspect || !s || type == Type::Sliced || s->rect.height <= 0 || r.height <= 0)
         return r;
@@ -95,8 +94,8 @@ Rect Image::DrawingRect() const {
     return r;
 }
 
-void Image::PopulateMesh(UiMesh& mesh, const UiDrawContext&) {
-    Rect r = DrawingRect();
+void Image::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
+    Rect r = DrawingRect(context.rect);
     switch (type) {
         case Type::Simple:
             AddSimple(mesh, r);

@@ -44,7 +44,7 @@ class Image : public Graphic, public ILayoutElement {
     float GetFlexibleSize(int) const override { return -1; }
 
   private:
-    Rect DrawingRect() const;
+    Rect DrawingRect(Rect r) const;
     void AddSimple(UiMesh& mesh, const Rect& r) const;
     void AddSliced(UiMesh& mesh, const Rect& r) const;
     void AddFilled(UiMesh& mesh, const Rect& r) const;

@@ -4,18 +4,27 @@
 
 #include "engine/core/game_object.h"
 #include "engine/math/mathf.h"
+#include "engine/ui/layout_rebuilder.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
 RectTransform& LayoutGroup::rectTransform() const {
-    return RectTransform::Of(gameObject());
+    return rect_.Get(gameObject());
 }
 
 void LayoutGroup::CalculateLayoutInputHorizontal() {
     children_.clear();
+    bool in_pass = LayoutRebuilder::Running();
     for (Transform* t : transform().children()) {
         GameObject& child = t->gameObject();
+        if (in_pass) {
+            // The pass lists exactly the active objects of the tree.
+            const auto* node = LayoutRebuilder::Find(child);
+            if (node && node->rect && !node->ignoresLayout)
+                children_.push_back(node->rect);
+            continue;
+        }
         if (!child.activeInHierarchy() || child.IsPendingDestroy())
             continue;
         auto* rt = child.GetComponent<RectTransform>();

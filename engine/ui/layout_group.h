@@ -7,11 +7,10 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/layout_element.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text_anchor.h"
 
 namespace engine {
-
-class RectTransform;
 
 struct RectOffset {
     float left = 0, right = 0, top = 0, bottom = 0;
@@ -48,6 +47,7 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
     static void SetChildAlongAxis(RectTransform& child, int axis, float pos, float size);
 
   private:
+    OwnRectTransform rect_;
     std::vector<RectTransform*> children_;
     std::array<float, 2> total_min_{};
     std::array<float, 2> total_preferred_{};

@@ -1,5 +1,8 @@
 #include "engine/ui/layout_rebuilder.h"
 
+#include <unordered_map>
+#include <vector>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/layout_element.h"
 #include "engine/ui/rect_transform.h"
@@ -7,61 +10,139 @@
 namespace engine::LayoutRebuilder {
 namespace {
 
-bool TakesPart(const GameObject& object) {
-    return object.activeInHierarchy() && !object.IsPendingDestroy();
+struct Node {
+    GameObject* object;
+    int parent;
+    uint32_t elements_begin, elements_end;
+    uint32_t controllers_begin, controllers_end;
+    NodeInfo info;
+};
+
+// Kept between passes so that a warm pass allocates nothing.
+struct Pass {
+    std::vector<Node> nodes;  // parents before children
+    std::vector<ILayoutElement*> elements;
+    std::vector<ILayoutController*> controllers;
+    std::vector<ILayoutController*> others;
+    std::vector<Rect> rects;
+    std::unordered_map<const GameObject*, uint32_t> index;
+    bool running = false;
+};
+
+Pass& Current() {
+    static Pass pass;
+    return pass;
 }
 
-// Calls `call` on each enabled component of the object that implements Interface.
-template <typename Interface, typename Call>
-void ForEachEnabled(GameObject& object, const Call& call) {
-    const auto& components = object.components();
-    for (size_t i = 0; i < components.size(); ++i) {
-        Component* component = components[i].get();
-        if (auto* found = dynamic_cast<Interface*>(component);
-            found && component->IsActiveAndEnabled())
-            call(*found);
+// Gathers an active subtree; the caller knows the parent chain is active.
+void Collect(Pass& pass, GameObject& object, int parent) {
+    if (!object.activeSelf() || object.IsPendingDestroy())
+        return;
+    Node node{&object, parent, 0, 0, 0, 0, {}};
+    node.elements_begin = static_cast<uint32_t>(pass.elements.size());
+    node.controllers_begin = static_cast<uint32_t>(pass.controllers.size());
+    pass.others.clear();
+    for (const auto& c : object.components()) {
+        Component* component = c.get();
+        if (component->destroyed())
+            continue;
+        if (auto* rt = dynamic_cast<RectTransform*>(component))
+            node.info.rect = rt;
+        if (!component->IsEnabled() || !component->awoken())
+            continue;
+        if (auto* element = dynamic_cast<ILayoutElement*>(component))
+            pass.elements.push_back(element);
+        if (auto* controller = dynamic_cast<ILayoutController*>(component)) {
+            // An object sizes itself before it arranges its children.
+            if (dynamic_cast<ILayoutSelfController*>(controller))
+                pass.controllers.push_back(controller);
+            else
+                pass.others.push_back(controller);
+        }
+        if (auto* layout = dynamic_cast<LayoutElement*>(component); layout && layout->ignoreLayout)
+            node.info.ignoresLayout = true;
     }
+    pass.controllers.insert(pass.controllers.end(), pass.others.begin(), pass.others.end());
+    node.elements_end = static_cast<uint32_t>(pass.elements.size());
+    node.controllers_end = static_cast<uint32_t>(pass.controllers.size());
+    auto self = static_cast<int>(pass.nodes.size());
+    pass.index[&object] = static_cast<uint32_t>(self);
+    pass.nodes.push_back(node);
+    for (Transform* child : object.transform().children())
+        Collect(pass, child->gameObject(), self);
 }
 
 template <typename Call>
-void ChildrenFirst(GameObject& object, const Call& call) {
-    if (!TakesPart(object))
-        return;
-    for (Transform* child : object.transform().children())
-        ChildrenFirst(child->gameObject(), call);
-    ForEachEnabled<ILayoutElement>(object, call);
+void ChildrenFirst(Pass& pass, const Call& call) {
+    // Reversed, the parents-first order has every child before its parent.
+    for (auto node = pass.nodes.rbegin(); node != pass.nodes.rend(); ++node)
+        for (uint32_t i = node->elements_begin; i < node->elements_end; ++i)
+            call(*pass.elements[i]);
 }
 
 template <typename Call>
-void ParentsFirst(GameObject& object, const Call& call) {
-    if (!TakesPart(object))
-        return;
-    // An object sizes itself before it arranges its children.
-    ForEachEnabled<ILayoutSelfController>(object, call);
-    ForEachEnabled<ILayoutController>(object, [&call](ILayoutController& c) {
-        if (!dynamic_cast<ILayoutSelfController*>(&c))
-            call(c);
-    });
-    for (Transform* child : object.transform().children())
-        ParentsFirst(child->gameObject(), call);
-}
-
-void SyncTree(GameObject& object) {
-    if (auto* rt = object.GetComponent<RectTransform>())
-        rt->SyncTransform();
-    for (Transform* child : object.transform().children())
-        SyncTree(child->gameObject());
+void ParentsFirst(Pass& pass, const Call& call) {
+    for (const Node& node : pass.nodes)
+        for (uint32_t i = node.controllers_begin; i < node.controllers_end; ++i)
+            call(*pass.controllers[i]);
 }
 
 }  // namespace
 
 void Rebuild(RectTransform& root) {
-    GameObject& top = root.gameObject();
-    ChildrenFirst(top, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
-    ParentsFirst(top, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
-    ChildrenFirst(top, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
-    ParentsFirst(top, [](ILayoutController& c) { c.SetLayoutVertical(); });
-    SyncTree(top);
+    Pass& pass = Current();
+    if (pass.running || !root.gameObject().activeInHierarchy())
+        return;
+    pass.nodes.clear();
+    pass.elements.clear();
+    pass.controllers.clear();
+    pass.index.clear();
+    Collect(pass, root.gameObject(), -1);
+    for (Node& node : pass.nodes) {
+        node.info.elements = pass.elements.data() + node.elements_begin;
+        node.info.elementCount = node.elements_end - node.elements_begin;
+    }
+
+    pass.running = true;
+    {
+        RectTransform::DeferredSync deferred;
+        ChildrenFirst(pass, [](ILayoutElement& e) { e.CalculateLayoutInputHorizontal(); });
+        ParentsFirst(pass, [](ILayoutController& c) { c.SetLayoutHorizontal(); });
+        ChildrenFirst(pass, [](ILayoutElement& e) { e.CalculateLayoutInputVertical(); });
+        ParentsFirst(pass, [](ILayoutController& c) { c.SetLayoutVertical(); });
+    }
+    pass.running = false;
+
+    // Placements into the Transforms, parents first, each child placed in its parent's rectangle
+    // (an object without one passes its parent's on).
+    pass.rects.resize(pass.nodes.size());
+    for (size_t i = 0; i < pass.nodes.size(); ++i) {
+        const Node& node = pass.nodes[i];
+        if (node.parent < 0) {
+            pass.rects[i] = root.rect();
+            continue;
+        }
+        const Rect& parent = pass.rects[static_cast<size_t>(node.parent)];
+        pass.rects[i] = parent;
+        if (RectTransform* rt = node.info.rect) {
+            rt->SyncTransformIn(parent);
+            pass.rects[i] = rt->RectIn(parent);
+        }
+    }
+    pass.nodes.clear();
+    pass.index.clear();
+}
+
+bool Running() {
+    return Current().running;
+}
+
+const NodeInfo* Find(const GameObject& object) {
+    Pass& pass = Current();
+    if (!pass.running)
+        return nullptr;
+    auto it = pass.index.find(&object);
+    return it == pass.index.end() ? nullptr : &pass.nodes[it->second].info;
 }
 
 }  // namespace engine::LayoutRebuilder

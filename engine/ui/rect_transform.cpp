@@ -1,9 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
-#include <algorithm>
-
 #include "engine/core/game_object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_walk.h"
 
 namespace engine {
 namespace {
@@ -12,24 +11,52 @@ Vector2 Mul(const Vector2& a, const Vector2& b) {
     return {a.x * b.x, a.y * b.y};
 }
 
-// The object's own placement in its parent's space: position, rotation and scale flattened onto
-// the screen plane.
-Affine2 LocalPose(const GameObject& object) {
-    const Transform& t = object.transform();
-    Vector2 position;
-    if (const auto* rt = object.GetComponent<RectTransform>()) {
-        position = rt->localPlacement();
-    } else {
-        Vector3 p = t.localPosition();
-        position = {p.x, p.y};
-    }
-    Vector3 s = t.localScale();
-    Vector3 x_axis = t.localRotation() * Vector3{s.x, 0, 0};
-    Vector3 y_axis = t.localRotation() * Vector3{0, s.y, 0};
-    return {x_axis.x, x_axis.y, y_axis.x, y_axis.y, position.x, position.y};
+int g_deferred_sync = 0;
+// Changes whenever a RectTransform is made or destroyed: remembered lookups are then redone.
+uint64_t g_generation = 1;
+
+Vector2 PlacementOf(const GameObject& object) {
+    if (const auto* rt = object.GetComponent<RectTransform>())
+        return rt->localPlacement();
+    Vector3 p = object.transform().localPosition();
+    return {p.x, p.y};
 }
 
 }  // namespace
+
+Affine2 RectTransform::LocalPose(const Transform& t, const Vector2& placement) {
+    Vector3 s = t.localScale();
+    Vector3 x_axis = t.localRotation() * Vector3{s.x, 0, 0};
+    Vector3 y_axis = t.localRotation() * Vector3{0, s.y, 0};
+    return {x_axis.x, x_axis.y, y_axis.x, y_axis.y, placement.x, placement.y};
+}
+
+RectTransform::DeferredSync::DeferredSync() {
+    ++g_deferred_sync;
+}
+RectTransform::DeferredSync::~DeferredSync() {
+    --g_deferred_sync;
+}
+
+void RectTransform::Changed() {
+    if (g_deferred_sync == 0)
+        SyncTransform();
+}
+
+RectTransform::RectTransform() {
+    ++g_generation;
+}
+RectTransform::~RectTransform() {
+    ++g_generation;
+}
+
+RectTransform& OwnRectTransform::Get(GameObject& object) const {
+    if (!rect_ || generation_ != g_generation) {
+        rect_ = &RectTransform::Of(object);
+        generation_ = g_generation;
+    }
+    return *rect_;
+}
 
 RectTransform& RectTransform::Of(GameObject& object) {
     if (auto* rt = object.GetComponent<RectTransform>())
@@ -98,15 +125,23 @@ void RectTransform::Stretch(float left, float bottom, float right, float top) {
 }
 
 const Canvas* RectTransform::DrivingCanvas() const {
-    const auto* canvas = gameObject().GetComponent<Canvas>();
-    return canvas && canvas->isRootCanvas() ? canvas : nullptr;
+    return canvas_ && canvas_->isRootCanvas() ? canvas_ : nullptr;
 }
 
 RectTransform* RectTransform::parentRectTransform() const {
-    for (Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* rt = t->gameObject().GetComponent<RectTransform>())
-            return rt;
-    return nullptr;
+    const Transform* parent = transform().parent();
+    if (parent == cached_parent_ && cached_generation_ == g_generation)
+        return cached_parent_rect_;
+    cached_parent_ = parent;
+    cached_generation_ = g_generation;
+    cached_parent_rect_ = nullptr;
+    for (const Transform* t = parent; t; t = t->parent()) {
+        if (auto* rt = t->gameObject().GetComponent<RectTransform>()) {
+            cached_parent_rect_ = rt;
+            break;
+        }
+    }
+    return cached_parent_rect_;
 }
 
 Rect RectTransform::parentRect() const {
@@ -119,13 +154,19 @@ Rect RectTransform::rect() const {
         Vector2 size = canvas->size();
         return {-size.x / 2, -size.y / 2, size.x, size.y};
     }
-    Vector2 span = Mul(parentRect().size(), anchor_max_ - anchor_min_);
-    Vector2 size = span + size_delta_;
+    return RectIn(parentRect());
+}
+
+Rect RectTransform::RectIn(const Rect& parent) const {
+    Vector2 size = Mul(parent.size(), anchor_max_ - anchor_min_) + size_delta_;
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
 Vector2 RectTransform::localPlacement() const {
-    Rect parent = parentRect();
+    return PlacementIn(parentRect());
+}
+
+Vector2 RectTransform::PlacementIn(const Rect& parent) const {
     Vector2 anchor = anchor_min_ + Mul(anchor_max_ - anchor_min_, pivot_);
     return parent.position() + Mul(parent.size(), anchor) + anchored_position_;
 }
@@ -159,7 +200,7 @@ Affine2 RectTransform::LocalToScreen() const {
             root_canvas = canvas;
             below_canvas = to_here;
         }
-        to_here = LocalPose(object) * to_here;
+        to_here = LocalPose(*t, PlacementOf(object)) * to_here;
     }
     return root_canvas ? root_canvas->CanvasToScreen() * below_canvas : to_here;
 }
@@ -172,13 +213,7 @@ std::array<Vector2, 4> RectTransform::GetScreenCorners() const {
 }
 
 Rect RectTransform::ScreenBounds() const {
-    auto corners = GetScreenCorners();
-    Vector2 lo = corners[0], hi = corners[0];
-    for (const Vector2& c : corners) {
-        lo = {std::min(lo.x, c.x), std::min(lo.y, c.y)};
-        hi = {std::max(hi.x, c.x), std::max(hi.y, c.y)};
-    }
-    return Rect::MinMaxRect(lo.x, lo.y, hi.x, hi.y);
+    return ScreenBox(rect(), LocalToScreen());
 }
 
 bool RectTransform::ScreenPointToLocal(const Vector2& screen, Vector2& local) const {
@@ -199,9 +234,14 @@ bool RectTransform::ContainsScreenPoint(const Vector2& screen) const {
 }
 
 void RectTransform::SyncTransform() {
+    if (!DrivingCanvas())
+        SyncTransformIn(parentRect());
+}
+
+void RectTransform::SyncTransformIn(const Rect& parent) {
     if (DrivingCanvas())
         return;
-    Vector2 p = localPlacement();
+    Vector2 p = PlacementIn(parent);
     transform().SetLocalPosition({p.x, p.y, transform().localPosition().z});
 }
 

@@ -8,6 +8,7 @@
 // The Transform's local position is kept equal to the placement computed here; move UI elements
 // through the anchored position, not the Transform.
 #include <array>
+#include <cstdint>
 
 #include "engine/core/component.h"
 #include "engine/math/rect.h"
@@ -22,6 +23,9 @@ class Canvas;
 
 class RectTransform : public Component {
   public:
+    RectTransform();
+    ~RectTransform() override;
+
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -51,6 +55,9 @@ class RectTransform : public Component {
 
     // Own rectangle relative to the pivot, in own units.
     Rect rect() const;
+    // The same, and the pivot's position, for a known parent rectangle (top-down passes).
+    Rect RectIn(const Rect& parent) const;
+    Vector2 PlacementIn(const Rect& parent) const;
     // The parent's rectangle this one is placed in: the nearest ancestor RectTransform's.
     Rect parentRect() const;
     RectTransform* parentRectTransform() const;
@@ -74,19 +81,53 @@ class RectTransform : public Component {
 
     // Writes the computed placement into the Transform's local position.
     void SyncTransform();
+    void SyncTransformIn(const Rect& parent);
+
+    // The placement of an object in its parent's space: `placement` with the Transform's
+    // rotation and scale, flattened onto the screen plane.
+    static Affine2 LocalPose(const Transform& transform, const Vector2& placement);
+
+    // While one lives, changes are not copied into the Transform at once: the layout pass moves
+    // many elements and copies all placements in one go at its end.
+    class DeferredSync {
+      public:
+        DeferredSync();
+        ~DeferredSync();
+        DeferredSync(const DeferredSync&) = delete;
+        DeferredSync& operator=(const DeferredSync&) = delete;
+    };
 
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    void Changed() { SyncTransform(); }
+    friend class Canvas;
+    void Changed();
     // Non-null when this object carries the root canvas, which sets its own size.
     const Canvas* DrivingCanvas() const;
 
+    // Lookups of rectangles up the tree are remembered until the parent changes or
+    // RectTransforms come or go anywhere.
+    mutable const Transform* cached_parent_ = nullptr;
+    mutable RectTransform* cached_parent_rect_ = nullptr;
+    mutable uint64_t cached_generation_ = 0;
+    // The canvas on this object, set and cleared by the canvas itself so that no lookup is needed.
+    const Canvas* canvas_ = nullptr;
     Vector2 anchor_min_{0.5f, 0.5f};
     Vector2 anchor_max_{0.5f, 0.5f};
     Vector2 pivot_{0.5f, 0.5f};
     Vector2 anchored_position_;
     Vector2 size_delta_{100, 100};
+};
+
+// A component's own RectTransform, looked up once and again only after RectTransforms came or
+// went (so a rectangle added later is still found).
+class OwnRectTransform {
+  public:
+    RectTransform& Get(GameObject& object) const;
+
+  private:
+    mutable RectTransform* rect_ = nullptr;
+    mutable uint64_t generation_ = 0;
 };
 
 }  // namespace engine

@@ -7,6 +7,15 @@
 #include "engine/ui/utf8.h"
 
 namespace engine {
+namespace {
+
+bool SameSettings(const TextLayoutSettings& a, const TextLayoutSettings& b) {
+    return a.font == b.font && a.fontSize == b.fontSize && a.lineSpacing == b.lineSpacing &&
+           a.alignment == b.alignment && a.wrap == b.wrap && a.truncate == b.truncate &&
+           a.extents == b.extents;
+}
+
+}  // namespace
 
 Font* Text::fontAsset() {
     if (!font_ || loaded_font_ != font) {
@@ -16,60 +25,86 @@ Font* Text::fontAsset() {
     return font_.get();
 }
 
-TextLayoutSettings Text::Settings(int size, bool wrap) const {
+const std::u32string& Text::Characters() {
+    if (decoded_text_ != text) {
+        decoded_text_ = text;
+        characters_ = DecodeUtf8(text);
+    }
+    return characters_;
+}
+
+TextLayoutSettings Text::Settings(int size, bool wrap, bool truncate,
+                                  const Vector2& extents) const {
     TextLayoutSettings s;
     s.font = font_.get();
     s.fontSize = static_cast<float>(size);
     s.lineSpacing = lineSpacing;
     s.alignment = alignment;
     s.wrap = wrap;
-    s.truncate = verticalOverflow == VerticalWrapMode::Truncate;
-    s.extents = rectTransform().rect().size();
+    s.truncate = truncate;
+    s.extents = extents;
     return s;
 }
 
-int Text::resolvedFontSize() {
+const TextLayout& Text::LayoutFor(const TextLayoutSettings& settings) {
+    const std::u32string& characters = Characters();
+    for (const CachedLayout& c : layouts_)
+        if (c.used && SameSettings(c.settings, settings) && c.characters == characters)
+            return c.layout;
+    CachedLayout& slot = layouts_[next_layout_];
+    next_layout_ = (next_layout_ + 1) % layouts_.size();
+    slot = {characters, settings, LayoutText(characters, settings), true};
+    return slot.layout;
+}
+
+int Text::FitSize(const Vector2& extents) {
     if (!resizeTextForBestFit || !fontAsset())
         return fontSize;
+    TextLayoutSettings key = Settings(0, wraps(), false, extents);
+    const std::u32string& characters = Characters();
+    if (fit_.used && SameSettings(fit_.settings, key) && fit_.min == resizeTextMinSize &&
+        fit_.max == resizeTextMaxSize && fit_.characters == characters)
+        return fit_.size;
     // The largest size that fits; fitting only gets harder as the size grows.
-    std::u32string chars = DecodeUtf8(text);
-    bool wrap = horizontalOverflow == HorizontalWrapMode::Wrap;
     int lo = resizeTextMinSize, hi = resizeTextMaxSize;
     while (lo < hi) {
         int mid = (lo + hi + 1) / 2;
-        TextLayoutSettings s = Settings(mid, wrap);
-        s.truncate = false;
-        TextLayout layout = LayoutText(chars, s);
-        if (layout.fits && layout.width <= s.extents.x + 1e-3f)
+        TextLayoutSettings s = key;
+        s.fontSize = static_cast<float>(mid);
+        TextLayout layout = LayoutText(characters, s);
+        if (layout.fits && layout.width <= extents.x + 1e-3f)
             lo = mid;
         else
             hi = mid - 1;
     }
+    fit_ = {characters, key, resizeTextMinSize, resizeTextMaxSize, lo, true};
     return lo;
+}
+
+int Text::resolvedFontSize() {
+    return FitSize(rectTransform().rect().size());
 }
 
 TextLayout Text::Layout() {
     if (!fontAsset())
         return {};
-    return LayoutText(DecodeUtf8(text),
-                      Settings(resolvedFontSize(), horizontalOverflow == HorizontalWrapMode::Wrap));
+    Vector2 extents = rectTransform().rect().size();
+    return LayoutFor(Settings(FitSize(extents), wraps(),
+                              verticalOverflow == VerticalWrapMode::Truncate, extents));
 }
 
 float Text::preferredWidth() {
     if (!fontAsset())
         return 0;
-    TextLayoutSettings s = Settings(resolvedFontSize(), false);
-    s.truncate = false;
-    return LayoutText(DecodeUtf8(text), s).width;
+    Vector2 extents = rectTransform().rect().size();
+    return LayoutFor(Settings(FitSize(extents), false, false, extents)).width;
 }
 
 float Text::preferredHeight() {
     if (!fontAsset())
         return 0;
-    TextLayoutSettings s =
-        Settings(resolvedFontSize(), horizontalOverflow == HorizontalWrapMode::Wrap);
-    s.truncate = false;
-    return LayoutText(DecodeUtf8(text), s).height;
+    Vector2 extents = rectTransform().rect().size();
+    return LayoutFor(Settings(FitSize(extents), wraps(), false, extents)).height;
 }
 
 void Text::CalculateLayoutInputHorizontal() {
@@ -90,21 +125,21 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
     Font* f = fontAsset();
     if (!f || text.empty())
         return;
-    int size = resolvedFontSize();
-    TextLayout layout = LayoutText(DecodeUtf8(text),
-                                   Settings(size, horizontalOverflow == HorizontalWrapMode::Wrap));
+    Vector2 extents = context.rect.size();
+    int size = FitSize(extents);
+    const TextLayout& layout =
+        LayoutFor(Settings(size, wraps(), verticalOverflow == VerticalWrapMode::Truncate, extents));
     // Rasterise at the size the text covers on screen, then map pixels back to own units.
     float scale = context.pixelScale > 0 ? context.pixelScale : 1;
     int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale)));
     float to_units = static_cast<float>(size) / static_cast<float>(pixel_size);
-    Vector2 origin = rectTransform().rect().position();
+    Vector2 origin = context.rect.position();
     for (const PlacedGlyph& placed : layout.glyphs) {
         const Glyph& g = f->GetGlyph(placed.character, pixel_size);
         if (g.size.x <= 0)
             continue;
         Vector2 lo = origin + placed.pen + g.offset * to_units;
-        Rect quad{lo.x, lo.y, g.size.x * to_units, g.size.y * to_units};
-        mesh.AddRect(quad, g.uv, color);
+        mesh.AddRect({lo.x, lo.y, g.size.x * to_units, g.size.y * to_units}, g.uv, color);
     }
 }
 

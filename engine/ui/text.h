@@ -2,6 +2,7 @@
 // A UI text drawn with a TrueType font resource (DejaVu Sans unless set): size in canvas units,
 // alignment in its rectangle, word wrap or overflow, and optionally the largest size between a
 // minimum and a maximum at which the whole text fits ("best fit").
+#include <array>
 #include <memory>
 #include <string>
 
@@ -51,10 +52,35 @@ class Text : public Graphic, public ILayoutElement {
     void CalculateLayoutInputVertical() override;
 
   private:
-    TextLayoutSettings Settings(int size, bool wrap) const;
+    // Texts are laid out several times a frame (sizes for the layout, then the mesh), mostly
+    // with the same settings, so recent layouts are kept.
+    struct CachedLayout {
+        std::u32string characters;
+        TextLayoutSettings settings;
+        TextLayout layout;
+        bool used = false;
+    };
+    struct CachedFit {
+        std::u32string characters;
+        TextLayoutSettings settings;
+        int min = 0, max = 0;
+        int size = 0;
+        bool used = false;
+    };
+
+    const std::u32string& Characters();
+    TextLayoutSettings Settings(int size, bool wrap, bool truncate, const Vector2& extents) const;
+    const TextLayout& LayoutFor(const TextLayoutSettings& settings);
+    int FitSize(const Vector2& extents);
+    bool wraps() const { return horizontalOverflow == HorizontalWrapMode::Wrap; }
 
     std::shared_ptr<Font> font_;
     std::string loaded_font_;
+    std::string decoded_text_;
+    std::u32string characters_;
+    std::array<CachedLayout, 4> layouts_;
+    size_t next_layout_ = 0;
+    CachedFit fit_;
     float preferred_[2] = {0, 0};
 };
 

@@ -5,7 +5,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -19,8 +18,8 @@ void BuildUiDrawList(UiDrawList& out) {
             tint.a *= state.alpha;
             if (tint.a <= 0 || graphic.color.a <= 0)
                 return;
-            Affine2 to_screen = graphic.rectTransform().LocalToScreen();
-            UiDrawContext context{std::sqrt(std::fabs(to_screen.Determinant()))};
+            const Affine2& to_screen = state.toScreen;
+            UiDrawContext context{std::sqrt(std::fabs(to_screen.Determinant())), state.rect};
             mesh.Clear();
             graphic.PopulateMesh(mesh, context);
             for (UiVertex& v : mesh.vertices) {

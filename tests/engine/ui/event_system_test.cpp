@@ -2,6 +2,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/event_trigger.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/pointer_log.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -148,6 +149,22 @@ TEST_F(EventSystemTest, DraggingAScrollViewCancelsTheClickOfTheButtonInIt) {
     EventSystem::PointerMove(EventSystem::kMouse, {kCentre.x, kCentre.y + 4});
     EventSystem::PointerUp(EventSystem::kMouse, {kCentre.x, kCentre.y + 4});
     EXPECT_EQ(horn->count, 1);
+}
+
+TEST_F(EventSystemTest, AnEventTriggerSendsPressAndReleaseByName) {
+    // The driving HUD's push buttons: down and up reach the target as named messages.
+    auto* up = target->AddComponent<MessageCounter>("OnButtonHornUp");
+    auto* trigger = button->gameObject().AddComponent<EventTrigger>();
+    trigger->On(EventTrigger::Type::PointerDown).AddMessage(target, "OnButtonHornDown");
+    trigger->On(EventTrigger::Type::PointerUp).AddMessage(target, "OnButtonHornUp");
+    button->onClick.RemoveAllMessages();
+
+    EventSystem::PointerDown(0, kCentre);
+    EXPECT_EQ(horn->count, 1);
+    EXPECT_EQ(up->count, 0);
+    // A release away from the button still ends the press.
+    EventSystem::PointerUp(0, {10, 10});
+    EXPECT_EQ(up->count, 1);
 }
 
 TEST_F(EventSystemTest, ADestroyedMessageTargetIsSkipped) {

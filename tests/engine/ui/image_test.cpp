@@ -26,7 +26,7 @@ class ImageTest : public ui_testing::UiFixture {
     Image& Make(Vector2 size) { return MakeImage("Image", *canvas, {}, size); }
     UiMesh Mesh(Image& image) {
         UiMesh mesh;
-        image.PopulateMesh(mesh, {});
+        image.PopulateMesh(mesh, image.DrawContext());
         return mesh;
     }
     GameObject* canvas;

@@ -114,6 +114,18 @@ TEST_F(ScrollRectTest, ClampedContentNeverLeavesTheView) {
     EventSystem::PointerUp(EventSystem::kMouse, {960, 1500});
 }
 
+TEST_F(ScrollRectTest, TheWheelScrollsBySensitivity) {
+    scroll->scrollSensitivity = 30;
+    scroll->movementType = ScrollRect::MovementType::Clamped;
+    // Turning the wheel towards the user (down) shows what is below: the content moves up.
+    EventSystem::Scroll({960, 540}, {0, -2});
+    EXPECT_FLOAT_EQ(y(), 60);
+    EventSystem::Scroll({960, 540}, {0, 5});
+    EXPECT_FLOAT_EQ(y(), 0) << "clamped at the top";
+    EventSystem::Scroll({100, 100}, {0, -2});
+    EXPECT_FLOAT_EQ(y(), 0) << "the wheel works over the view only";
+}
+
 TEST_F(ScrollRectTest, NormalizedPositionMovesTheContent) {
     scroll->SetNormalizedPosition({0, 0.25f});
     EXPECT_NEAR(y(), 600, 1e-3f);  // bottom quarter: 800 x (1 - 0.25)

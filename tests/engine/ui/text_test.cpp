@@ -163,7 +163,7 @@ TEST_F(TextTest, BestFitFindsTheLargestSizeThatFits) {
 TEST_F(TextTest, MeshHasAQuadPerVisibleCharacterOnTheFontAtlas) {
     Text& text = Make("0 0", {1000, 100});
     UiMesh mesh;
-    text.PopulateMesh(mesh, {2});
+    text.PopulateMesh(mesh, {2, text.rectTransform().rect()});
     EXPECT_EQ(mesh.vertices.size(), 8u) << "the blank has no picture";
     ASSERT_NE(text.fontAsset(), nullptr);
     EXPECT_EQ(text.mainTexture().fontAtlas, &text.fontAsset()->atlas());
