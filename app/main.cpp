@@ -6,6 +6,8 @@
 
 #include "app/options.h"
 #include "app/run_modes.h"
+#include "content/preview_scene.h"
+#include "content/register_content.h"
 #include "content/test_scene.h"
 #include "engine/core/data_dir.h"
 #include "engine/core/log.h"
@@ -36,14 +38,22 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Runtime runtime;
+        railmoor::RegisterContent();
         railmoor::RegisterTestScene();
-        engine::SceneManager::LoadScene(std::string(railmoor::kTestSceneName));
-        if (options.headless)
-            code = RunHeadless(runtime, options);
-        else if (options.screenshot)
-            code = RunScreenshot(runtime, options);
-        else
-            code = RunWindowed(runtime, options);
+        railmoor::RegisterPreviewScenes();
+        std::string first = options.scene.value_or(std::string(railmoor::kTestSceneName));
+        if (!engine::SceneManager::IsRegistered(first)) {
+            std::cerr << "railmoor: no scene named '" << first << "'\n";
+            code = 2;
+        } else {
+            engine::SceneManager::LoadScene(first);
+            if (options.headless)
+                code = RunHeadless(runtime, options);
+            else if (options.screenshot)
+                code = RunScreenshot(runtime, options);
+            else
+                code = RunWindowed(runtime, options);
+        }
     }
     engine::prefs::Close();
     engine::log::SetFile({});

@@ -61,6 +61,11 @@ const std::vector<OptionRow>& Table() {
              o.height = *h;
              return std::nullopt;
          }},
+        {"--scene", "NAME", "start in the scene NAME (ContentPreview shows every vehicle)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.scene = std::string(v);
+             return std::nullopt;
+         }},
         {"--data-dir", "DIR", "keep the saved game and the log in DIR",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              o.dataDir = std::string(v);

@@ -15,6 +15,7 @@ struct Options {
     int width = 1280;
     int height = 720;
     std::optional<std::string> dataDir;
+    std::optional<std::string> scene;  // the scene to start in instead of the first one
 };
 
 struct ParsedOptions {

@@ -39,6 +39,8 @@ void AddBoiler(MeshKit& kit, const BoilerSpec& s) {
     const Vector2 door[] = {
         {0, box_r * 0.9f}, {0.06f, box_r * 0.82f}, {0.14f, box_r * 0.45f}, {0.17f, 0}};
     kit.Lathe({0, s.centreY, s.zFront}, axis, door, palette::kSmokeboxGrey, 24);
+    const Vector2 ring[] = {{0, box_r}, {0.05f, box_r}, {0.05f, box_r * 0.9f}};
+    kit.Lathe({0, s.centreY, s.zFront - 0.02f}, axis, ring, palette::kWheelTread, 24);
     for (float dy : {-0.35f, 0.3f})
         kit.Box({0.15f, s.centreY + dy * box_r, s.zFront + 0.1f}, {box_r * 1.2f, 0.07f, 0.05f},
                 palette::kIronBlack);

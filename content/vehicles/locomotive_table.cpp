@@ -26,7 +26,7 @@ const std::array<LocoSpec, 10> kSpecs{{
      .width = 2.95f,
      .massTonnes = 98,
      // A heavy freight tank engine: wheels 2-8-4, deep green lined in gold.
-     .livery = {Rgb(0x1F4A36), kBlack, Rgb(0xC9A24A), Rgb(0x2A2A2C), kBlack},
+     .livery = {Rgb(0x285C43), kBlack, Rgb(0xC9A24A), Rgb(0x2A2A2C), kBlack},
      .steam = {.cabBack = -5.0f,
                .cabFront = -3.0f,
                .smokeboxFront = 6.8f,
@@ -70,7 +70,7 @@ const std::array<LocoSpec, 10> kSpecs{{
      .width = 2.85f,
      .massTonnes = 48,
      // An old 4-4-0 passenger engine with tender: maroon with gold lining and brass.
-     .livery = {Rgb(0x6B2430), kBlack, Rgb(0xC9A24A), Rgb(0x2A2A2C), kBlack},
+     .livery = {Rgb(0x842D3A), kBlack, Rgb(0xC9A24A), Rgb(0x2A2A2C), kBlack},
      .steam = {.cabBack = -6.0f,
                .cabFront = -3.9f,
                .smokeboxFront = 5.8f,
@@ -92,7 +92,7 @@ const std::array<LocoSpec, 10> kSpecs{{
      .width = 3.05f,
      .massTonnes = 90,
      // A heavy box-cab electric working with its booster unit: slate green, silver band.
-     .livery = {Rgb(0x2F4F46), Rgb(0xB7BCB5), Rgb(0xD6B04A), Rgb(0x6E7274), Rgb(0x2A2C2C)},
+     .livery = {Rgb(0x3A6456), Rgb(0xB7BCB5), Rgb(0xD6B04A), Rgb(0x6E7274), Rgb(0x2A2C2C)},
      .steam = {},
      .body = {.floorY = 1.6f,
               .roofY = 4.2f,
@@ -145,7 +145,7 @@ const std::array<LocoSpec, 10> kSpecs{{
      .width = 3.0f,
      .massTonnes = 80,
      // A four-axle road switcher: navy blue with a cream band.
-     .livery = {Rgb(0x23395B), Rgb(0xE3D5B0), Rgb(0xE3D5B0), Rgb(0x2B2F36), Rgb(0x26282A)},
+     .livery = {Rgb(0x2C4A75), Rgb(0xE3D5B0), Rgb(0xE3D5B0), Rgb(0x2B2F36), Rgb(0x26282A)},
      .steam = {},
      .body = {.floorY = 1.55f,
               .roofY = 4.15f,
@@ -181,7 +181,7 @@ const std::array<LocoSpec, 10> kSpecs{{
      .width = 3.1f,
      .massTonnes = 132,
      // A big six-axle hood unit with a wide safety nose: burgundy and graphite, silver line.
-     .livery = {Rgb(0x5E2129), Rgb(0x3B3D40), Rgb(0xBFC3C4), Rgb(0x34363A), Rgb(0x26282A)},
+     .livery = {Rgb(0x7C2A34), Rgb(0x3B3D40), Rgb(0xBFC3C4), Rgb(0x34363A), Rgb(0x26282A)},
      .steam = {},
      .body = {.floorY = 1.6f,
               .roofY = 4.3f,

@@ -45,7 +45,7 @@ void AddCarryingAxles(VehicleParts& v, const AxleGroup& group, const Color& fram
     float mid = (zs.front() + zs.back()) / 2;
     float length = zs.front() - zs.back() + group.radius * 2 + 0.2f;
     for (float side : {-1.0f, 1.0f})
-        v.paint.Box({side * 0.98f, group.radius + 0.05f, mid}, {0.1f, 0.28f, length}, frame);
+        v.paint.Box({side * 0.55f, group.radius + 0.05f, mid}, {0.1f, 0.28f, length}, frame);
 }
 
 // Covers over driving wheels that reach above the running board.
@@ -123,7 +123,8 @@ void BuildSteamLocomotive(VehicleParts& v, const LocoSpec& spec) {
     for (float side : {-1.0f, 1.0f})
         k.Box({side * 0.56f, (0.55f + board) / 2, (rear + half) / 2},
               {0.08f, board - 0.55f, half - rear}, l.frame);
-    k.Box({0, board - 0.04f, (rear + half) / 2}, {spec.width, 0.08f, half - rear}, l.frame);
+    k.Box({0, board - 0.04f, (rear + half) / 2}, {spec.width, 0.08f, half - rear},
+          palette::kIronBlack);
     for (float side : {-1.0f, 1.0f}) {
         k.Box({side * spec.width / 2, board - 0.14f, (rear + half) / 2}, {0.04f, 0.2f, half - rear},
               l.body);

@@ -2,6 +2,7 @@
 
 #include "content/parts/car_body.h"
 #include "content/parts/chassis.h"
+#include "content/parts/end_gear.h"
 #include "content/parts/lamps.h"
 #include "content/parts/mail_hook_arm.h"
 #include "content/parts/mesh_kit.h"
@@ -40,14 +41,16 @@ void BuildStreamliner(VehicleParts& v, const LocoSpec& spec) {
     const BodyLayout& b = spec.body;
     const Livery& l = spec.livery;
     float half = spec.length / 2, f = b.floorY;
-    AddBogieChassis(v, {.length = spec.length - 1,
+    // The frame runs between the bogies only: the nose and the rear end hang over them.
+    AddBogieChassis(v, {.length = b.bogieCentres + 4,
                         .width = spec.width - 0.3f,
                         .frameTopY = f,
                         .bogieCentres = b.bogieCentres,
                         .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
                         .frame = l.frame,
                         .frontGear = false,
-                        .rearGear = true});
+                        .rearGear = false});
+    AddEndGear(v.paint, -half + 0.5f, -1, spec.width - 0.3f, l.frame);
     float height = b.roofY - f;
     auto outline = RoundedRect(spec.width, height, 0.95f, 0.3f, 6);
     float nose_start = half - kNoseLength;

@@ -1,0 +1,189 @@
+#include "content/preview_scene.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/parts/track_piece.h"
+#include "content/preview_track.h"
+#include "content/register_content.h"
+#include "content/vehicles/locomotive_spec.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_manager.h"
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/render_settings.h"
+#include "engine/resources/templates.h"
+#include "game/data/wagon.h"
+#include "game/track/convoy_assembly.h"
+#include "game/track/vort_train_engine.h"
+
+namespace railmoor {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vector3;
+using Model = Wagon::WagonModels;
+
+constexpr float kTrackSpacing = 5.5f;
+constexpr int kTrackSamples = 320;
+constexpr int kLocomotiveSample = 170;  // where each locomotive stands on its track
+
+// Holds the yard's track paths for as long as the vehicles run on them.
+class PreviewYard : public engine::Component {
+  public:
+    std::vector<TrainPath> tracks;
+    bool WantsFixedUpdate() const override { return false; }
+};
+
+struct Viewpoint {
+    std::string name;  // after "ContentPreview/", empty for the overview
+    int track;         // the one convoy shown, or -1 for the whole yard
+    Vector3 eye, target;
+    float fieldOfView;
+};
+
+// The overview over the whole yard, then for every engine alone on the yard's first track a
+// look at its front and one along the whole convoy. Tracks run along +z from x = 0 in steps of
+// kTrackSpacing, in the engines' table order.
+const std::vector<Viewpoint>& Viewpoints() {
+    static const std::vector<Viewpoint> views = [] {
+        std::vector<Viewpoint> list{{"", -1, {-30, 26, 215}, {26, 0, 140}, 50}};
+        auto specs = vehicles::LocomotiveSpecs();
+        float z = static_cast<float>(kLocomotiveSample);
+        for (size_t k = 0; k < specs.size(); ++k) {
+            std::string model = ToString(specs[k].model);
+            int track = static_cast<int>(k);
+            // Far enough back for the whole engine, whatever its length.
+            float l = specs[k].length;
+            list.push_back({model,
+                            track,
+                            {-0.6f * l - 3, 3.8f, z + 0.55f * l + 7},
+                            {0, 1.9f, z - 0.1f * l},
+                            40});
+            list.push_back({model + "/Train", track, {-24, 6, z - 16}, {0, 1.8f, z - 26}, 50});
+        }
+        return list;
+    }();
+    return views;
+}
+
+// Two wagons behind each engine, so every kind shows up twice in the yard.
+constexpr std::array<std::array<Model, 2>, 10> kWagonsBehind{{
+    {Model::People_20, Model::Coal_Wagon},
+    {Model::Wood_Logs_Wagon, Model::Tank_Wagon},
+    {Model::People_35, Model::People_20},
+    {Model::People_100, Model::People_70},
+    {Model::People_100, Model::People_50},
+    {Model::Livestock_Wagon, Model::Electronics_Wagon},
+    {Model::Coal_Wagon, Model::Wood_Logs_Wagon},
+    {Model::Tank_Wagon, Model::Livestock_Wagon},
+    {Model::People_50, Model::People_35},
+    {Model::Electronics_Wagon, Model::People_70},
+}};
+
+void Atmosphere(engine::Scene& scene) {
+    engine::RenderSettings& settings = engine::RenderSettings::current();
+    settings = engine::RenderSettings{};
+    settings.fog = true;
+    settings.fogStartDistance = 150;
+    settings.fogEndDistance = 1200;
+    settings.fogColor = {0.72f, 0.78f, 0.84f, 1};
+    settings.skyHorizonColor = {0.76f, 0.82f, 0.88f, 1};
+    settings.skyTopColor = {0.27f, 0.47f, 0.8f, 1};
+    settings.ambientLight = {0.44f, 0.47f, 0.53f, 1};
+    GameObject* sun_object = scene.CreateObject("Sun");
+    sun_object->transform().SetEulerAngles({40, -35, 0});
+    auto* sun = sun_object->AddComponent<engine::Light>();
+    sun->type = engine::LightType::Directional;
+    sun->color = {1, 0.95f, 0.87f, 1};
+    sun->intensity = 1.15f;
+    sun->shadows = true;
+    settings.sun = sun;
+}
+
+void Ground(engine::Scene& scene) {
+    GameObject* ground = scene.CreateObject("Ground");
+    ground->transform().SetPosition({25, -parts::kRailTopOverGround, 120});
+    engine::Material grass;
+    grass.color = engine::Color::FromRgba8(92, 112, 66);
+    grass.smoothness = 0.05f;
+    ground->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Plane(900, 900, 8, 8), grass);
+}
+
+// The locomotive of the table's row k on track `slot`, coupled up with its tender and two wagons.
+void Convoy(PreviewYard& yard, size_t k, size_t slot) {
+    const vehicles::LocoSpec& spec = vehicles::LocomotiveSpecs()[k];
+    Vector3 start{static_cast<float>(slot) * kTrackSpacing, 0, 0};
+    parts::AddStraightTrack(nullptr, start, static_cast<float>(kTrackSamples));
+    const TrainPath& path = yard.tracks.emplace_back(StraightTrack(start, kTrackSamples, 1));
+    GameObject* convoy = engine::Templates::Instantiate(Train(spec.model).trainPrefabName);
+    GameObject& loco = convoy->transform().GetChild(0)->gameObject();
+    auto* engine = loco.GetComponent<VortTrainEngine>();
+    engine->waypoints = &path;
+    engine->SetWaypointIndex(kLocomotiveSample);
+    loco.transform().SetPosition(path[kLocomotiveSample].position);
+    if (auto* lamp = loco.transform().Find("MeshPivot/Headlight"))
+        lamp->gameObject().GetComponent<engine::Light>()->SetEnabled(true);
+    std::vector<Wagon> slots;
+    for (Model model : kWagonsBehind[k])
+        slots.emplace_back(model, 0);
+    engine->convoy = InstantiateWagons(convoy->transform(), loco, slots, path, 0.4f, false);
+}
+
+void Camera(engine::Scene& scene, const Viewpoint& view) {
+    GameObject* object = scene.CreateObject("Main Camera");
+    object->SetTag("MainCamera");
+    object->transform().SetPosition(view.eye);
+    object->transform().LookAt(view.target);
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->fieldOfView = view.fieldOfView;
+    camera->nearClipPlane = 0.3f;
+    camera->farClipPlane = 1500;
+}
+
+void BuildYard(engine::Scene& scene, const Viewpoint& view) {
+    RegisterContent();
+    Atmosphere(scene);
+    Ground(scene);
+    auto* yard = scene.CreateObject("Yard")->AddComponent<PreviewYard>();
+    yard->tracks.reserve(vehicles::LocomotiveSpecs().size());
+    if (view.track >= 0) {
+        Convoy(*yard, static_cast<size_t>(view.track), 0);
+    } else {
+        for (size_t k = 0; k < vehicles::LocomotiveSpecs().size(); ++k)
+            Convoy(*yard, k, k);
+    }
+    Camera(scene, view);
+}
+
+std::string SceneName(const Viewpoint& view) {
+    std::string name(kPreviewSceneName);
+    if (!view.name.empty())
+        name += "/" + std::string(view.name);
+    return name;
+}
+
+}  // namespace
+
+void RegisterPreviewScenes() {
+    int index = 100;
+    for (const Viewpoint& view : Viewpoints())
+        engine::SceneManager::Register(SceneName(view), index++,
+                                       [&view](engine::Scene& scene) { BuildYard(scene, view); });
+}
+
+std::vector<std::string> PreviewSceneNames() {
+    std::vector<std::string> names;
+    for (const Viewpoint& view : Viewpoints())
+        names.push_back(SceneName(view));
+    return names;
+}
+
+}  // namespace railmoor

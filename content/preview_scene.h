@@ -1,0 +1,19 @@
+#pragma once
+// A yard where every vehicle stands for a picture: each locomotive on its own track with its
+// tender and two wagons coupled behind it as the station couples them, under a sun with shadows.
+// The overview scene shows the whole yard; the others look at one group up close.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace railmoor {
+
+inline constexpr std::string_view kPreviewSceneName = "ContentPreview";
+
+// Registers "ContentPreview" and, per engine model M, "ContentPreview/M" (its front) and
+// "ContentPreview/M/Train" (the wagons behind it).
+void RegisterPreviewScenes();
+// Their names, the overview first.
+std::vector<std::string> PreviewSceneNames();
+
+}  // namespace railmoor
