@@ -58,6 +58,8 @@ GLuint UiTextureCache::Sprite(const std::string& path) {
     stbi_set_flip_vertically_on_load(1);
     uint8_t* pixels =
         file ? stbi_load(file->string().c_str(), &width, &height, &channels, 4) : nullptr;
+    // The flag is global to the library: put it back for other readers of images.
+    stbi_set_flip_vertically_on_load(0);
     if (pixels) {
         texture = Make(GL_RGBA8, GL_RGBA, width, height, pixels);
         stbi_image_free(pixels);

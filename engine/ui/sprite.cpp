@@ -98,6 +98,13 @@ std::vector<SpritePtr> ParseSpriteSheet(std::string_view json_text, std::string_
     return sprites;
 }
 
+SpritePtr FindSprite(const std::vector<SpritePtr>& sprites, std::string_view name) {
+    for (const SpritePtr& sprite : sprites)
+        if (sprite && sprite->name == name)
+            return sprite;
+    return nullptr;
+}
+
 std::vector<SpritePtr> LoadSpriteSheet(std::string_view sheet_path) {
     auto text = Resources::LoadText(sheet_path);
     if (!text) {

@@ -50,6 +50,12 @@ SpritePtr LoadSprite(std::string_view texture_path, SpriteBorder border = {});
 // Rects and pivots are pixels; "pivot" and "border" are optional (centre, none).
 std::vector<SpritePtr> LoadSpriteSheet(std::string_view sheet_path);
 std::vector<SpritePtr> ParseSpriteSheet(std::string_view json_text, std::string_view sheet_path);
+// The sprite of that name, or null.
+SpritePtr FindSprite(const std::vector<SpritePtr>& sprites, std::string_view name);
+
+// The packaged sheet of white UI shapes: "RoundedPanel" and "RoundedOutline" (64 x 64, 9-slice
+// borders of 20), "Circle" (64 x 64), "Ring" (128 x 128) and "Needle" (16 x 128).
+inline constexpr const char* kUiShapesSheet = "ui/Shapes";
 
 // Width and height from a PNG file's header.
 std::optional<Vector2> ReadPngSize(std::string_view bytes);

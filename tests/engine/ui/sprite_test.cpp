@@ -41,6 +41,19 @@ TEST(SpriteTest, UnreadableSheetsAndTexturesAreReported) {
     Resources::UnregisterText("ui/InMemory");
 }
 
+TEST(SpriteTest, ThePackagedShapesAreThere) {
+    auto shapes = LoadSpriteSheet(kUiShapesSheet);
+    SpritePtr panel = FindSprite(shapes, "RoundedPanel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->border, (SpriteBorder{20, 20, 20, 20}));
+    EXPECT_EQ(panel->nativeSize(), (Vector2{64, 64}));
+    for (const char* name : {"RoundedOutline", "Circle", "Ring", "Needle"})
+        EXPECT_NE(FindSprite(shapes, name), nullptr) << name;
+    EXPECT_EQ(FindSprite(shapes, "Missing"), nullptr);
+    // The texture is a PNG of the size the sheet states.
+    EXPECT_EQ(LoadSprite(panel->texture)->textureSize, panel->textureSize);
+}
+
 TEST(SpriteTest, PngSizeComesFromTheHeader) {
     // Signature, IHDR length and type, then width 300 and height 2 as big-endian numbers.
     std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\x01\x2c\0\0\0\x02", 24);

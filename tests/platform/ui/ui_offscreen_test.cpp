@@ -21,6 +21,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
 
 using namespace engine;
@@ -126,12 +127,24 @@ TEST_F(UiOffscreenTest, CanvasesAreDrawnOverThePictureAndMasksClip) {
     text->text = "888";
     text->fontSize = 40;
 
+    // A packaged sliced panel, yellow, at x 250..310, y 130..170: its rounded corners stay
+    // clear.
+    RectTransform& badge = Element("Badge", *canvas);
+    badge.SetAnchoredPosition({120, 60});
+    badge.SetSizeDelta({60, 40});
+    auto* panel = badge.gameObject().AddComponent<Image>();
+    panel->sprite = FindSprite(LoadSpriteSheet(kUiShapesSheet), "RoundedPanel");
+    panel->type = Image::Type::Sliced;
+    panel->color = Color::yellow;
+
     Picture p = Shoot("canvas");
     ASSERT_EQ(p.width, kWidth);
     EXPECT_TRUE(p.IsColour(80, 150, 255, 0, 0));
     EXPECT_TRUE(p.IsColour(250, 90, 0, 0, 255));
     EXPECT_FALSE(p.IsColour(180, 90, 0, 0, 255)) << "the bar is clipped outside its view";
     EXPECT_FALSE(p.IsColour(250, 130, 0, 0, 255)) << "only 50 tall";
+    EXPECT_TRUE(p.IsColour(280, 150, 255, 255, 0));
+    EXPECT_TRUE(p.IsColour(252, 132, 0, 0, 0)) << "a rounded corner";
 
     int white = 0, red = 0;
     for (int y = 0; y < 50; ++y)
