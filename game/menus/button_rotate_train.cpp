@@ -1,0 +1,44 @@
+#include "game/menus/button_rotate_train.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
+#include "game/economy/mini_map_train_manager.h"
+#include "game/menus/menu_controller.h"
+#include "game/menus/mini_map_menu_manager.h"
+#include "game/track/vort_train_engine.h"
+#include "toolkit/pref_keys.h"
+
+namespace railmoor {
+
+ButtonRotateTrain::ButtonRotateTrain() {
+    RegisterMethod("ToLeft", [this] { ToLeft(); });
+    RegisterMethod("ToRight", [this] { ToRight(); });
+}
+
+void ButtonRotateTrain::Turn(int32_t direction) {
+    auto* menu = engine::FindObjectOfType<MenuController>();
+    VortTrainEngine* locomotive = menu ? menu->Locomotive() : nullptr;
+    if (!locomotive || locomotive->movementDirection == direction)
+        return;
+    if (trainArrow)
+        trainArrow->SetRotation(trainArrow->rotation() * engine::Quaternion::Euler(0, 180, 0));
+    else
+        engine::log::Error(kMissingArrowMessage);
+    locomotive->movementDirection = direction;
+    ReverseTrain();
+}
+
+void ButtonRotateTrain::ReverseTrain() {
+    auto* menu = engine::FindObjectOfType<MenuController>();
+    VortTrainEngine* locomotive = menu ? menu->Locomotive() : nullptr;
+    if (!locomotive)
+        return;
+    if (auto* minimap = engine::FindObjectOfType<MiniMapMenuManager>();
+        minimap && minimap->trainManager)
+        minimap->trainManager->isNorthboundDirection = locomotive->movementDirection;
+    engine::prefs::SetInt(keys::kLastDirection, locomotive->movementDirection);
+    menu->ToInstantiate(menu->SelectedTrain(), true);
+}
+
+}  // namespace railmoor

@@ -1,0 +1,200 @@
+#include "game/menus/deppart_button.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/data/button_fuel.h"
+#include "game/menus/button_train.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/menus/menu_controller.h"
+#include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/railway_controller.h"
+#include "game/track/train_joint.h"
+#include "game/track/vort_train_engine.h"
+#include "toolkit/nuv_billing.h"
+#include "toolkit/nuv_tools.h"
+
+namespace railmoor {
+
+namespace {
+
+// One animation step per frame in practice.
+constexpr float kStepWait = 0.005f;
+
+void SetActive(engine::GameObject* object, bool active) {
+    if (object)
+        object->SetActive(active);
+}
+
+engine::Vector3 AnchoredPosition(const engine::RectTransform* rect) {
+    return rect ? rect->anchoredPosition3D() : engine::Vector3::zero;
+}
+
+void SetAnchoredPosition(engine::RectTransform* rect, const engine::Vector3& position) {
+    if (rect)
+        rect->SetAnchoredPosition3D(position);
+}
+
+void MoveX(engine::RectTransform* rect, float dx) {
+    if (!rect)
+        return;
+    engine::Vector2 p = rect->anchoredPosition();
+    rect->SetAnchoredPosition({p.x + dx, p.y});
+}
+
+}  // namespace
+
+DeppartButton::DeppartButton() {
+    RegisterMethod("OnDepart", [this] { OnDepart(); });
+    RegisterMethod("activeHud", [this] { activeHud(); });
+}
+
+void DeppartButton::Awake() {
+    deppartButtonStartPos = AnchoredPosition(&engine::RectTransform::Of(gameObject()));
+    buttonsMoveLeft = AnchoredPosition(rectButtonsMoveLeft);
+    buttonsMoveRight = AnchoredPosition(rectButtonsMoveRight);
+}
+
+void DeppartButton::OnEnable() {
+    // Undoes the departure animation each time the station HUD comes back.
+    SetAnchoredPosition(&engine::RectTransform::Of(gameObject()), deppartButtonStartPos);
+    SetAnchoredPosition(rectButtonsMoveLeft, buttonsMoveLeft);
+    SetAnchoredPosition(rectButtonsMoveRight, buttonsMoveRight);
+    transform().SetLocalRotation(engine::Quaternion::identity);
+}
+
+void DeppartButton::Start() {
+    railwayController_ = engine::FindObjectOfType<RailwayController>();
+    sceneButtonFuel_ = engine::FindObjectOfType<ButtonFuel>();
+    ownButtonFuel_ = GetComponent<ButtonFuel>();
+    menuController_ = engine::FindObjectOfType<MenuController>();
+    _menuManager = engine::FindObjectOfType<MainMenuManager>();
+    RestartLights();
+}
+
+void DeppartButton::SetState(departButtonState state) {
+    lastState = _state;
+    ShowIcon(state);
+    _state = state;
+}
+
+void DeppartButton::SetButonTrain(ButtonTrain* button) {
+    oldButtonTrain = _buttonTrain;
+    _buttonTrain = button;
+}
+
+void DeppartButton::CheckDeppartButton(departButtonState deppart, const std::string& price) {
+    ShowIcon(deppart);
+    if (txtPrice)
+        txtPrice->text = price;
+}
+
+void DeppartButton::ShowIcon(departButtonState state) {
+    const auto i = static_cast<std::size_t>(state);
+    if (deppartImage && i < icons.size())
+        deppartImage->sprite = icons[i];
+}
+
+void DeppartButton::RestartLights() {
+    SetActive(greenLight, false);
+    SetActive(redLight, true);
+}
+
+void DeppartButton::activeHud() {
+    SetActive(VortTrainEngine::gameHUD, true);
+}
+
+void DeppartButton::OnDepart() {
+    NuvBilling* wallet = NuvTools::Billing();
+    if (_state == departButtonState::OnPLay) {
+        if (wallet->GetCurrencyAmount(NuvInAppsCurrencyName::FUEL) <= 0) {
+            if (sceneButtonFuel_)
+                SetActive(sceneButtonFuel_->panelFuel, true);
+            return;
+        }
+        wallet->ExpendCurrencyAmount(NuvInAppsCurrencyName::FUEL, 1);
+        if (_menuManager && _menuManager->miniMapMenuManager)
+            _menuManager->miniMapMenuManager->OnNoMoneyMessage(kSpentFuelMessage);
+        if (sceneButtonFuel_)
+            sceneButtonFuel_->UpdateFuel();
+        if (ownButtonFuel_)
+            ownButtonFuel_->UpdateFuel();
+        if (_menuManager)
+            _menuManager->isFirstExec = false;
+    }
+    StartCoroutine(StartAniSign());
+    firstExec = false;
+    SetState(departButtonState::OnResume);
+
+    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
+        locomotive->SetEnabled(true);
+        for (TrainJoint* wagon : locomotive->convoy)
+            wagon->SetEnabled(true);
+    }
+    if (_menuManager && _menuManager->isInStation)
+        activeHud();
+    else
+        Invoke("activeHud", kResumeHudDelay);
+    MarkRunningTrain();
+}
+
+void DeppartButton::MarkRunningTrain() {
+    if (!_buttonTrain)
+        return;
+    thisButtonTrain = _buttonTrain;
+    if (engine::Transform* content = _buttonTrain->transform().parent()) {
+        for (engine::Transform* child : content->children())
+            if (engine::Transform* mark = child->Find(ButtonTrain::kSelectMark))
+                mark->gameObject().SetActive(false);
+        const int32_t running = _menuManager ? _menuManager->convoyManager.SelectedTrainIndex : 0;
+        if (running >= 0 && running < content->childCount())
+            if (engine::Transform* mark =
+                    content->GetChild(running)->Find(ButtonTrain::kSelectMark))
+                mark->gameObject().SetActive(true);
+    }
+    if (errorToChange && _menuManager && _menuManager->miniMapMenuManager)
+        _menuManager->miniMapMenuManager->OnNoMoneyMessage(kChangeOnlyAtStationMessage);
+    errorToChange = false;
+}
+
+engine::Routine DeppartButton::StartAniSign() {
+    SetActive(animationMode, true);
+    if (MiniMapButton)
+        MiniMapButton->SetInteractable(false);
+    float timerRotate = 0;
+    float timerMove = 0;
+    SetActive(greenLight, true);
+    SetActive(redLight, false);
+
+    // The quaternion's components are read as if they were angles, so the button ends a little
+    // past 45 degrees.
+    do {
+        timerRotate += 1;
+        const engine::Quaternion q = transform().localRotation();
+        transform().SetLocalRotation(engine::Quaternion::Euler(q.x, q.y, q.z + timerRotate));
+        co_await engine::WaitForSeconds{kStepWait};
+    } while (timerRotate < kTurnSteps);
+
+    engine::RectTransform& self = engine::RectTransform::Of(gameObject());
+    do {
+        timerMove += 1;
+        MoveX(&self, timerMove);
+        MoveX(rectButtonsMoveRight, timerMove);
+        MoveX(rectButtonsMoveLeft, -timerMove);
+        co_await engine::WaitForSeconds{kStepWait};
+    } while (timerMove < kSlideSteps);
+
+    if (menuController_)
+        SetActive(menuController_->mainMenuHUD, false);
+    if (railwayController_)
+        railwayController_->OnDeppartButton();
+    MenuController::gameStatus = GameStatus::game_play;
+    SetActive(animationMode, false);
+    if (MiniMapButton)
+        MiniMapButton->SetInteractable(true);
+}
+
+}  // namespace railmoor

@@ -1,0 +1,190 @@
+#include "game/menus/menu_controller.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
+#include "engine/resources/templates.h"
+#include "engine/ui/image.h"
+#include "game/data/button_fuel.h"
+#include "game/economy/citie_manager.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/track/convoy_assembly.h"
+#include "game/track/curve_complexity.h"
+#include "game/track/station_arrival.h"
+#include "game/track/track_path_source.h"
+#include "game/track/vort_train_engine.h"
+#include "toolkit/pref_keys.h"
+
+namespace railmoor {
+
+namespace {
+
+constexpr std::string_view kFirstStation = EnumNames<Cities>::names[0];
+
+}  // namespace
+
+void MenuController::Awake() {
+    if (DeletePreferences)
+        engine::prefs::DeleteAll();
+}
+
+void MenuController::Start() {
+    if (engine::prefs::GetString(keys::kLastConvoy).empty()) {
+        engine::prefs::SetString(keys::kLastConvoy, kFirstRunConvoy);
+        engine::prefs::SetString(keys::kLastStation, kFirstStation);
+    }
+    if (engine::prefs::GetInt(keys::kFirstTime) == 0) {
+        engine::prefs::SetInt(keys::kFirstTime, 1);
+        buttonFuel = engine::FindObjectOfType<ButtonFuel>();
+        if (buttonFuel)
+            buttonFuel->UpdateFuel();
+    }
+    mainCamera = engine::FindObjectOfType<engine::Camera>();
+    citieManager = engine::FindObjectsOfType<CitieManager>();
+    menuManager_ = engine::FindObjectOfType<MainMenuManager>();
+    CheckStation(engine::prefs::GetString(keys::kLastStation));
+    engine::Templates::Instantiate(kRoadColliderTemplate, engine::Vector3::zero,
+                                   engine::Quaternion::identity);
+    if (!menuManager_) {
+        engine::log::Error("MenuController: no MainMenuManager in this scene, no convoy spawned");
+        return;
+    }
+    ToInstantiate(SelectedTrain(), false);
+}
+
+Train& MenuController::SelectedTrain() const {
+    return menuManager_->convoyManager.SelectedTrain();
+}
+
+VortTrainEngine* MenuController::Locomotive() const {
+    if (!selecteTrainObject || selecteTrainObject->transform().childCount() == 0)
+        return nullptr;
+    return selecteTrainObject->transform()
+        .GetChild(0)
+        ->gameObject()
+        .GetComponent<VortTrainEngine>();
+}
+
+void MenuController::CheckStation(std::string_view citie) {
+    for (CitieManager* station : citieManager)
+        if (ToString(station->citie) == citie)
+            currentCitie = station;
+}
+
+void MenuController::ChangeStation(Cities citie) {
+    CheckStation(ToString(citie));
+    if (menuManager_)
+        SpawnConvoy(SelectedTrain().trainPrefabName, false, true);
+}
+
+void MenuController::ToInstantiate(Train& train, bool changingDirection) {
+    Wagons = &train.WagonAttachedList;
+    SpawnConvoy(train.trainPrefabName, changingDirection, false);
+}
+
+void MenuController::SpawnConvoy(const std::string& trainName, bool changingDirection,
+                                 bool returningToStation) {
+    if (changingDirection) {
+        if (selecteTrainObject)
+            railmoor::ReverseTrain(selecteTrainObject->transform());
+        return;
+    }
+    VortTrainEngine* old = Locomotive();
+    if (imgFade)
+        StartCoroutine(FadeEffect());
+    if (!currentCitie) {
+        CheckStation(kFirstStation);
+        engine::prefs::SetString(keys::kLastStation, kFirstStation);
+    }
+    if (!currentCitie || !currentCitie->ConvoyPointPos) {
+        engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
+        return;
+    }
+    if (selecteTrainObject)
+        engine::Destroy(selecteTrainObject);
+    selecteTrainObject = nullptr;
+
+    const engine::Transform& point = *currentCitie->ConvoyPointPos;
+    engine::GameObject* convoy =
+        engine::Templates::Instantiate(trainName, point.position(), point.rotation());
+    if (!convoy)
+        return;
+    convoy->transform().SetLocalScale(engine::Vector3::one);
+    if (convoy->transform().childCount() == 0) {
+        engine::log::Error("MenuController: the train template " + trainName +
+                           " has no locomotive");
+        selecteTrainObject = convoy;
+        return;
+    }
+    engine::Transform& locomotive = *convoy->transform().GetChild(0);
+
+    if (waypoints.empty())
+        GetWaypoints(locomotive.position(), locomotive.forward(), true);
+    int32_t sample = -1;
+    float distance = 0;
+    if (!waypoints.empty()) {
+        engine::Vector3 snapped = locomotive.position();
+        sample = CurveComplexity::SnapToPath(waypoints, snapped, distance);
+        locomotive.SetRotation(waypoints[static_cast<std::size_t>(sample)].rotation);
+        locomotive.SetPosition(snapped);
+    }
+    if (mainCamera)
+        mainCamera->transform().SetPosition(convoy->transform().position() +
+                                            engine::Vector3{0, kCameraHeight, 0});
+    selecteTrainObject = convoy;
+    convoy->SetName(trainName);
+    if (auto* body = convoy->GetComponentInChildren<engine::Rigidbody>(true))
+        body->SetVelocity(engine::Vector3::zero);
+
+    auto* driver = locomotive.gameObject().GetComponent<VortTrainEngine>();
+    if (!driver || sample < 0)
+        return;
+    driver->waypoints = &waypoints;
+    VortTrainEngine::gameHUD = gameHud;
+    InstallStationArrival(*driver, *this);
+    if (!returningToStation && old) {
+        // A train change at the station: the new locomotive stands where the old one stood.
+        driver->SetWaypointIndex(old->waypointIndex());
+        driver->movementDirection = old->movementDirection;
+        driver->position = old->position;
+        const auto count = static_cast<int32_t>(waypoints.size());
+        const int32_t i = driver->waypointIndex();
+        int32_t next = i + driver->movementDirection;
+        if (next >= count)
+            next = 0;
+        if (next < 0)
+            next = count - 1;
+        const TrainPathItem& from = waypoints[static_cast<std::size_t>(i)];
+        locomotive.SetRotation(engine::Quaternion::Slerp(
+            from.rotation, waypoints[static_cast<std::size_t>(next)].rotation,
+            driver->position / from.distance));
+    } else {
+        const int32_t stored = engine::prefs::GetInt(keys::kLastDirection);
+        driver->movementDirection = stored == 0 ? -1 : stored;
+        driver->SetWaypointIndex(sample);
+        driver->position = distance;
+    }
+    driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
+                                       waypoints, kCouplingGap, false);
+}
+
+void MenuController::GetWaypoints(const engine::Vector3& firstPosition,
+                                  const engine::Vector3& firstForward, bool loadFromFile) {
+    waypoints = loadFromFile ? LoadTrackPath() : LoadOrBuildTrackPath(firstPosition, firstForward);
+}
+
+engine::Routine MenuController::FadeEffect() {
+    imgFade->color = engine::Color{0, 0, 0, 1};
+    imgFade->raycastTarget = true;
+    co_await engine::WaitForSeconds{0.2f};
+    for (int i = 24; i >= 0; --i) {
+        imgFade->color = engine::Color{0, 0, 0, static_cast<float>(10 * i) / 255.0f};
+        co_await engine::EndOfFrame{};
+    }
+    imgFade->raycastTarget = false;
+}
+
+}  // namespace railmoor

@@ -1,0 +1,238 @@
+// The station scene controller: first start, spawning at a station on the track path, train
+// changes at a station, station changes, the camera and the fade.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "game/menus/button_change_station.h"
+#include "tests/game/menus/free_play_fixture.h"
+
+namespace menus_testing {
+namespace {
+
+using keys::kFirstTime;
+using keys::kLastConvoy;
+using keys::kLastDirection;
+using keys::kLastStation;
+
+// The heading of segment i of the circle: the chord from angle 9 i to 9 (i + 1) degrees runs
+// along the tangent at the mid angle, 90 degrees on from it.
+float SegmentYaw(int i) {
+    return std::fmod(90.0f + 9.0f * static_cast<float>(i) + 4.5f, 360.0f);
+}
+
+float Yaw(const engine::Transform& t) {
+    return t.eulerAngles().y;
+}
+
+using SpawnTest = FreePlayTest;
+
+TEST_F(SpawnTest, FirstStartWithAnEmptyStoreStandsTheLs08AtNewYorkRunningBackwards) {
+    StartScene();
+    EXPECT_EQ(engine::prefs::GetString(kLastConvoy), "LS08");
+    EXPECT_EQ(engine::prefs::GetString(kLastStation), "New_York");
+    EXPECT_EQ(engine::prefs::GetInt(kFirstTime), 1);
+
+    ASSERT_NE(menu->selecteTrainObject, nullptr);
+    EXPECT_EQ(menu->selecteTrainObject->name(), "Convoy/CONVOY_LS08");
+    EXPECT_EQ(menu->currentCitie, stations[0]);
+    const engine::Transform& point = *stations[0]->ConvoyPointPos;
+    EXPECT_LT(Vector3::Distance(menu->selecteTrainObject->transform().position(), point.position()),
+              1e-4f);
+
+    VortTrainEngine* locomotive = Locomotive();
+    ASSERT_NE(locomotive, nullptr);
+    EXPECT_EQ(locomotive->movementDirection, -1);
+    EXPECT_EQ(locomotive->waypointIndex(), kStations[0].sample);
+    EXPECT_NEAR(locomotive->position, kConvoyPointOffset, 1e-3f);
+    EXPECT_EQ(locomotive->waypoints, &menu->waypoints);
+    EXPECT_EQ(menu->waypoints.size(), static_cast<std::size_t>(kSamples));
+    EXPECT_EQ(menu->Wagons, &Convoys().SelectedTrain().WagonAttachedList)
+        << "the train's own slots, not a copy";
+    // The LS08's tender car is coupled behind it.
+    ASSERT_EQ(locomotive->convoy.size(), 1u);
+    EXPECT_FLOAT_EQ(locomotive->convoy[0]->wagonMass, 0);
+}
+
+struct StoredDirection {
+    bool stored;
+    int32_t value;
+    int32_t expected;
+};
+
+class StoredDirectionTest : public FreePlayTest,
+                            public ::testing::WithParamInterface<StoredDirection> {};
+
+TEST_P(StoredDirectionTest, DecidesTheFirstSpawn) {
+    if (GetParam().stored)
+        engine::prefs::SetInt(kLastDirection, GetParam().value);
+    StartScene();
+    EXPECT_EQ(Locomotive()->movementDirection, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(AbsentZeroOrSigned, StoredDirectionTest,
+                         ::testing::Values(StoredDirection{false, 0, -1},
+                                           StoredDirection{true, 0, -1},
+                                           StoredDirection{true, 1, 1},
+                                           StoredDirection{true, -1, -1}));
+
+TEST_F(SpawnTest, AStoredSecondStartKeepsTheStoredStationAndTrainKeys) {
+    engine::prefs::SetString(kLastConvoy, "181");
+    engine::prefs::SetString(kLastStation, "Boston");
+    engine::prefs::SetInt(kFirstTime, 1);
+    StartScene();
+    EXPECT_EQ(engine::prefs::GetString(kLastConvoy), "181");
+    EXPECT_EQ(menu->currentCitie, stations[2]);
+    EXPECT_EQ(Locomotive()->waypointIndex(), kStations[2].sample);
+}
+
+TEST_F(SpawnTest, AStationNameNoSceneHoldsFallsBackToNewYorkAndStoresIt) {
+    engine::prefs::SetString(kLastConvoy, "LS08");
+    engine::prefs::SetString(kLastStation, "Atlantis");
+    StartScene();
+    EXPECT_EQ(menu->currentCitie, stations[0]);
+    EXPECT_EQ(engine::prefs::GetString(kLastStation), "New_York");
+}
+
+TEST_F(SpawnTest, CheckStationTakesExactMemberNamesOnly) {
+    StartScene();
+    menu->CheckStation("boston");
+    EXPECT_EQ(menu->currentCitie, stations[0]);
+    menu->CheckStation("Boston");
+    EXPECT_EQ(menu->currentCitie, stations[2]);
+}
+
+TEST_F(SpawnTest, TheCameraEndsTwentyUnitsAboveTheConvoyAfterEverySpawn) {
+    StartScene();
+    auto expectAbove = [&] {
+        const Vector3 convoy = menu->selecteTrainObject->transform().position();
+        EXPECT_LT(Vector3::Distance(camera->transform().position(), convoy + Vector3{0, 20, 0}),
+                  1e-4f);
+    };
+    expectAbove();
+    menu->ChangeStation(Cities::Las_Vegas);
+    expectAbove();
+    Settle();
+    TapTrain(Train::TrainModels::_181);
+    expectAbove();
+}
+
+// A train change at the station: the new locomotive takes the old one's cursor and direction,
+// and its heading is blended between the segment's start and the next sample in its direction,
+// with wrap-around at both ends of the path.
+struct TrainChange {
+    int32_t segment;
+    int32_t direction;
+    float fraction;
+    float expectedYaw;  // from SegmentYaw: 9 degrees a segment
+};
+
+class TrainChangeTest : public FreePlayTest, public ::testing::WithParamInterface<TrainChange> {};
+
+TEST_P(TrainChangeTest, KeepsTheCursorAndDirectionAndBlendsTheHeading) {
+    const TrainChange& c = GetParam();
+    StartScene();
+    Settle();
+    VortTrainEngine* old = Locomotive();
+    old->SetWaypointIndex(c.segment);
+    old->movementDirection = c.direction;
+    old->position = c.fraction * path[c.segment].distance;
+    TapTrain(Train::TrainModels::_181);
+    VortTrainEngine* fresh = Locomotive();
+    ASSERT_NE(fresh, old);
+    EXPECT_EQ(menu->selecteTrainObject->name(), "Convoy/CONVOY_181");
+    EXPECT_EQ(fresh->waypointIndex(), c.segment);
+    EXPECT_EQ(fresh->movementDirection, c.direction);
+    EXPECT_FLOAT_EQ(fresh->position, old->position);
+    EXPECT_NEAR(Yaw(fresh->transform()), std::fmod(c.expectedYaw + 360.0f, 360.0f), 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AroundThePath, TrainChangeTest,
+    ::testing::Values(TrainChange{kSamples - 1, 1, 0.25f,
+                                  SegmentYaw(kSamples - 1) + 9 * 0.25f},   // to sample 0
+                      TrainChange{0, -1, 0.5f, SegmentYaw(0) - 9 * 0.5f},  // to the last sample
+                      TrainChange{5, 1, 0.75f, SegmentYaw(5) + 9 * 0.75f},
+                      TrainChange{5, -1, 0.75f, SegmentYaw(5) - 9 * 0.75f}));
+
+TEST_F(SpawnTest, ChangeStationReadsTheStoredDirectionAndIgnoresTheOldLocomotive) {
+    StartScene();
+    GameObject* buttonObject = engine::CreateGameObject("Boston button");
+    auto* button = buttonObject->AddComponent<ButtonChangeStation>();
+    button->cities = Cities::Las_Vegas;
+    button->txtCityName = buttonObject->AddComponent<engine::Text>();
+    runtime.Frame(0);
+    EXPECT_EQ(button->txtCityName->text, "Las_Vegas") << "the member name as it stands";
+    button->cities = Cities::Boston;
+
+    Locomotive()->movementDirection = 1;
+    Locomotive()->SetWaypointIndex(7);
+    engine::prefs::SetInt(kLastDirection, -1);
+    engine::LogCapture log;
+    buttonObject->SendMessage("OnButtonClicked");
+    EXPECT_TRUE(log.Contains("cities: Boston"));
+    EXPECT_EQ(menu->currentCitie, stations[2]);
+    EXPECT_EQ(Locomotive()->movementDirection, -1);
+    EXPECT_EQ(Locomotive()->waypointIndex(), kStations[2].sample);
+    EXPECT_NEAR(Locomotive()->position, kConvoyPointOffset, 1e-3f);
+    EXPECT_EQ(engine::prefs::GetString(kLastStation), "New_York")
+        << "only a station stop writes the last station";
+
+    engine::prefs::SetInt(kLastDirection, 1);
+    menu->ChangeStation(Cities::Las_Vegas);
+    EXPECT_EQ(Locomotive()->movementDirection, 1);
+    EXPECT_EQ(Locomotive()->waypointIndex(), kStations[3].sample);
+}
+
+TEST_F(SpawnTest, TheOldConvoyIsGoneByTheNextFrame) {
+    StartScene();
+    GameObject* old = menu->selecteTrainObject;
+    menu->ChangeStation(Cities::Boston);
+    runtime.Frame(0);
+    EXPECT_EQ(engine::FindObjectsOfType<VortTrainEngine>().size(), 1u);
+    EXPECT_NE(menu->selecteTrainObject, old);
+}
+
+// Watches the fade image once per frame, after every frame tick.
+struct FadeWatch : engine::Component {
+    engine::Image* image = nullptr;
+    std::vector<float> alphas;
+    std::vector<bool> blocking;
+    void LateUpdate() override {
+        alphas.push_back(image->color.a);
+        blocking.push_back(image->raycastTarget);
+    }
+};
+
+TEST_F(SpawnTest, FadeIsBlackForAFifthOfASecondThenClearsInTwentyFiveFrames) {
+    StartScene();
+    Settle();
+    auto* watch = engine::CreateGameObject("Watch")->AddComponent<FadeWatch>();
+    watch->image = fade;
+    menu->ChangeStation(Cities::Boston);
+    const float started = engine::Time::time();
+    int black = 0;
+    for (;;) {
+        runtime.Frame(kFrame);
+        if (watch->alphas.back() != 1)
+            break;
+        EXPECT_TRUE(watch->blocking.back());
+        ASSERT_LT(++black, 20);
+    }
+    const float waited = engine::Time::time() - started;
+    EXPECT_GE(waited, 0.2f - 1e-4f);
+    EXPECT_LT(waited, 0.2f + kFrame + 1e-4f) << "the clearing starts right after 0.2 s";
+    Frames(25);
+    const std::vector<float> alphas(watch->alphas.end() - 26, watch->alphas.end());
+    const std::vector<bool> blocking(watch->blocking.end() - 26, watch->blocking.end());
+    for (int i = 0; i < 25; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(alphas[i], static_cast<float>(10 * (24 - i)) / 255.0f, 1e-6f);
+        EXPECT_TRUE(blocking[i]);
+    }
+    EXPECT_FLOAT_EQ(alphas[25], 0);
+    EXPECT_FALSE(blocking[25]) << "the image lets the pointer through once clear";
+}
+
+}  // namespace
+}  // namespace menus_testing
