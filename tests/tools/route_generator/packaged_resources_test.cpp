@@ -6,6 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 #include "tools/route_generator/blueprint.h"
 #include "tools/route_generator/railway_generator.h"
 
@@ -30,9 +32,7 @@ int FirstDifferentLine(const std::string& a, const std::string& b) {
 
 TEST(PackagedResourcesTest, TheAssetsAreWhatTheGeneratorWritesByteForByte) {
     std::filesystem::path temp =
-        std::filesystem::temp_directory_path() /
-        ("railmoor-route-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "-" + std::to_string(reinterpret_cast<std::uintptr_t>(&temp)));
+        std::filesystem::temp_directory_path() / ("railmoor-route-" + std::to_string(::getpid()));
     std::vector<GeneratedFile> files = GenerateRailway(RailmoorBlueprint());
     WriteGeneratedFiles(files, temp);
     std::filesystem::path assets = std::filesystem::path(RAILMOOR_SOURCE_DIR) / "assets";
