@@ -187,7 +187,13 @@ void Runtime::DestroyComponentNow(Component& c) {
 void Runtime::QueueDestroy(GameObject& object) {
     if (object.pending_destroy_)
         return;
-    object.pending_destroy_ = true;
+    // The whole subtree goes with the object, so lookups skip its children as well.
+    std::vector<GameObject*> subtree{&object};
+    for (size_t i = 0; i < subtree.size(); ++i) {
+        subtree[i]->pending_destroy_ = true;
+        for (Transform* child : subtree[i]->transform().children())
+            subtree.push_back(&child->gameObject());
+    }
     destroy_objects_.push_back(&object);
 }
 

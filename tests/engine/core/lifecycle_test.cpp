@@ -105,6 +105,8 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameAndTakesChildren) {
     runtime.Frame(0.02);
     Destroy(parent);
     EXPECT_NE(GameObject::Find("Parent/Child"), nullptr) << "still there until the frame ends";
+    EXPECT_TRUE(child->IsPendingDestroy());
+    EXPECT_TRUE(FindObjectsOfType<Recorder>().empty()) << "lookups by type skip what is going";
     journal.clear();
     runtime.Frame(0.02);
     EXPECT_EQ(Only(journal, ":Update").size(), 2u) << "destroyed objects finish their frame";
