@@ -114,6 +114,8 @@ class VortTrainEngine : public PathFollower {
     float CalculateConvoyGravity(float gravity);
     void HandleWheelAnimations();
     void UpdateHUD();
+    // A finger on a driving slider: reminds the player that the latched safe brake holds them.
+    void OnSliderMouseDownHandler();
     // A vehicle's roll passed the limit: the locomotive and every wagon stop running, then the
     // derailment takes over.
     void DropConvoy(engine::GameObject& origin);

@@ -1,0 +1,120 @@
+#include "game/menus/mini_map_menu_manager.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/ui/canvas.h"
+#include "game/menus/button_train.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/menus/mini_map_detail_show_behaviour.h"
+#include "game/menus/mini_map_no_money_bhehaviour.h"
+
+namespace railmoor {
+namespace {
+
+engine::GameObject* FindPanel(const char* name) {
+    engine::GameObject* panel = engine::GameObject::Find(name);
+    if (!panel)
+        engine::log::Error(MiniMapMenuManager::kMissingPanelError);
+    return panel;
+}
+
+void Toggle(engine::Canvas* canvas) {
+    if (canvas)
+        canvas->SetEnabled(!canvas->IsEnabled());
+}
+
+void Toggle(engine::GameObject* object) {
+    if (object)
+        object->SetActive(!object->activeSelf());
+}
+
+}  // namespace
+
+void MiniMapMenuManager::Awake() {
+    wagonSelectionPanel_ = FindPanel("WagonSelectionPanel");
+    wagonAttachedPanel_ = FindPanel("WagonAttachedPanel");
+    mainMenuManager = engine::FindObjectOfType<MainMenuManager>(true);
+    trainManager = std::make_unique<MiniMapTrainManager>();
+    CashRegisterSound = GetComponent<engine::AudioSource>();
+    messagePanel_ = GetComponent<MiniMapNoMoneyBhehaviour>();
+    detail_ = GetComponent<MiniMapDetailShowBehaviour>();
+}
+
+void MiniMapMenuManager::Start() {
+    deppartButton_ = engine::FindObjectOfType<DeppartButton>(true);
+    if (canvas)
+        canvas->SetEnabled(false);
+}
+
+void MiniMapMenuManager::OnNoMoneyMessage(const std::string& message) {
+    if (messagePanel_)
+        messagePanel_->messageStr = message;
+    MiniMapNoMoneyMessageEvent.Raise();
+}
+
+bool MiniMapMenuManager::OnMiniMapBuyWithVirtualMoney() {
+    bool bought = false;
+    if (!MiniMapBuyWithVirtualMoneyEvent.HasSubscribers()) {
+        engine::log::Error(MiniMapBuyWithVirtualMoneyEvent.Name() + " event unsubscribed");
+        return false;
+    }
+    MiniMapBuyWithVirtualMoneyEvent.Raise(bought);
+    return bought;
+}
+
+void MiniMapMenuManager::PlayCashSount() {
+    if (CashRegisterSound)
+        CashRegisterSound->Play();
+}
+
+void MiniMapMenuManager::OnMiniMapDetailShowOutside(Cities city) {
+    const bool wasOpen = isInStation;
+    isInStation = !isInStation;
+    if (wasOpen) {
+        Toggle(MapScroll);
+        Toggle(canvas);
+        return;
+    }
+    Toggle(canvas);
+    Toggle(MapScroll);
+    OpenStationDetail(city);
+    if (mainMenuManager && mainMenuManager->canvas)
+        if (engine::Transform* button =
+                mainMenuManager->canvas->transform().Find(kLastStationButtonPath))
+            button->gameObject().SetActive(!mainMenuManager->isInStation);
+    ReselectTrainAtStation();
+}
+
+void MiniMapMenuManager::OpenStationDetail(Cities city) {
+    City* owned = nullptr;
+    if (trainManager)
+        for (City& c : trainManager->cities)
+            if (c.CityName() == city)
+                owned = &c;
+    if (!owned) {
+        OnBuyCity(city);
+        return;
+    }
+    if (!detail_)
+        return;
+    detail_->_city = owned;
+    if (detail_->detailPanel)
+        detail_->detailPanel->SetActive(true);
+    detail_->ShowUpdateDetail();
+    detail_->ResetPanelStatus();
+}
+
+// Arriving at a station re-selects the running train, which opens its wagon panel and decides
+// whether the next departure is free.
+void MiniMapMenuManager::ReselectTrainAtStation() {
+    if (!mainMenuManager || !mainMenuManager->canvas || !deppartButton_)
+        return;
+    ButtonTrain* train = deppartButton_->butonTrain();
+    if (mainMenuManager->canvas->activeInHierarchy() && train && !train->_scrolled &&
+        mainMenuManager->isInStation)
+        train->OnSelectTrain();
+}
+
+}  // namespace railmoor
