@@ -5,15 +5,16 @@
 // over to the derailment when the roll passes the stability limit. The wagons (TrainJoint) read
 // its speed and settings and move themselves.
 //
-// Seams for later parts of the game, empty until they are filled in:
+// What the rest of the game plugs in, each empty (skipped) until it is set:
 // - `stationCheck` runs in the middle of every step, after the roll impulse and before the roll
-//   smoothing (the station stop; it may disable the locomotive, the step still finishes).
+//   smoothing: the station stop, which the station scene controller installs with its partners
+//   when it spawns the convoy. It may disable the locomotive; the step still finishes.
 // - `onDropConvoy` receives the vehicle whose roll passed the limit, after DropConvoy has
-//   disabled the locomotive and its wagons (rigid bodies, camera and respawn live there).
-// - `gameHUD` is the driving HUD root; the station scene controller sets it before the
-//   locomotive starts, and the controls and gauges are looked up under it.
-// Partners of the station scene (menu controller, cargo animations, cameras, the two menu hubs)
-// are looked up when the locomotive starts once those components exist.
+//   disabled the locomotive and its wagons: the derailment (rigid bodies, camera, respawn).
+// - `gameHUD` is the driving HUD root, set by the station scene controller before the
+//   locomotive starts; the controls and gauges are looked up under it. Without it nobody
+//   drives: no throttle, no brake, no gauges.
+// The cameras and the cargo animations find the locomotive themselves.
 #include <cstdint>
 #include <functional>
 #include <string>
