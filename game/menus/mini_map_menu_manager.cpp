@@ -43,7 +43,6 @@ void MiniMapMenuManager::Awake() {
 }
 
 void MiniMapMenuManager::Start() {
-    deppartButton_ = engine::FindObjectOfType<DeppartButton>(true);
     if (canvas)
         canvas->SetEnabled(false);
 }
@@ -109,9 +108,10 @@ void MiniMapMenuManager::OpenStationDetail(Cities city) {
 // Arriving at a station re-selects the running train, which opens its wagon panel and decides
 // whether the next departure is free.
 void MiniMapMenuManager::ReselectTrainAtStation() {
-    if (!mainMenuManager || !mainMenuManager->canvas || !deppartButton_)
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    if (!mainMenuManager || !mainMenuManager->canvas || !departure)
         return;
-    ButtonTrain* train = deppartButton_->butonTrain();
+    ButtonTrain* train = departure->butonTrain();
     if (mainMenuManager->canvas->activeInHierarchy() && train && !train->_scrolled &&
         mainMenuManager->isInStation)
         train->OnSelectTrain();

@@ -20,7 +20,6 @@ class GameObject;
 
 namespace railmoor {
 
-class DeppartButton;
 class MainMenuManager;
 class MiniMapDetailShowBehaviour;
 class MiniMapNoMoneyBhehaviour;
@@ -114,7 +113,6 @@ class MiniMapMenuManager : public EconomyHub {
     engine::GameObject* wagonAttachedPanel_ = nullptr;
     MiniMapNoMoneyBhehaviour* messagePanel_ = nullptr;
     MiniMapDetailShowBehaviour* detail_ = nullptr;
-    DeppartButton* deppartButton_ = nullptr;
 };
 
 }  // namespace railmoor

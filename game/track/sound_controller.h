@@ -24,6 +24,7 @@ class SoundController : public engine::Component {
     static constexpr float kFadeStep = 0.025f;
     // Beats per second at top speed.
     static constexpr float kBeatsAtTopSpeed = 5;
+    // Brake slider position above which a convoy running forwards squeals.
     static constexpr float kSquealBrake = 0.1f;
     static constexpr const char* kSafeBrakeButton = "ButtonSafeBrake";
 
@@ -53,7 +54,7 @@ class SoundController : public engine::Component {
     void FixedUpdate() override;
 
   private:
-    // One volume step of `source` towards `bound`; the repeating call of that name ends there.
+    // One volume step of `source` by `delta`; reaching 0 or 1 ends the repeating call `method`.
     void Step(engine::AudioSource* source, float delta, const char* method);
     void SteamStep();
     void UpdateBrakeSound();

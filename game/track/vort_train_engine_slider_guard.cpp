@@ -4,12 +4,17 @@
 #include "game/track/vort_train_engine.h"
 
 namespace railmoor {
+namespace {
+
+constexpr const char* kSafeBrakeOnMessage = "You must turn safe brake off.";
+
+}  // namespace
 
 void VortTrainEngine::OnSliderMouseDownHandler() {
     if (!safeBrakeIsOn)
         return;
     if (auto* hub = engine::FindObjectOfType<MiniMapMenuManager>(true))
-        hub->OnNoMoneyMessage("You must turn safe brake off.");
+        hub->OnNoMoneyMessage(kSafeBrakeOnMessage);
 }
 
 }  // namespace railmoor

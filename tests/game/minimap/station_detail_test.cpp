@@ -3,7 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/preferences.h"
 #include "game/economy/city.h"
+#include "game/menus/button_train.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_button_select_letters.h"
 #include "tests/game/minimap/minimap_fixture.h"
 
@@ -114,6 +118,35 @@ TEST_F(StationDetailTest, TheStationViewOfACityNotOwnedIsThePurchaseOffer) {
     EXPECT_EQ(offers, std::vector<Cities>{Cities::Vancouver});
     EXPECT_FALSE(detail->detailPanel->activeSelf());
     EXPECT_TRUE(lastStationButton->activeSelf()) << "on the road the last station is offered";
+}
+
+TEST_F(StationDetailTest, ArrivingAtAStationReselectsTheRunningTrain) {
+    // The carousel's button of the running train, last pressed before the departure.
+    engine::prefs::SetString("LASTCONVOY", "LS08");
+    engine::CreateGameObject("MenuController")->AddComponent<MenuController>()->SetEnabled(false);
+    auto* departure = engine::CreateGameObject("ButtonDeppart", &stationMenu->canvas->transform())
+                          ->AddComponent<DeppartButton>();
+    auto* train = engine::CreateGameObject("LS08", &stationMenu->canvas->transform())
+                      ->AddComponent<ButtonTrain>();
+    train->trainName = "LS08";
+    Frames(1, 0.02);
+    departure->SetButonTrain(train);
+    Own(Cities::New_York, 0);
+
+    stationMenu->isInStation = true;
+    hub->OnMiniMapDetailShowOutside(Cities::New_York);
+    EXPECT_TRUE(train->_scrolled) << "its wagon panel opens";
+    EXPECT_EQ(departure->State(), DeppartButton::departButtonState::OnPLay);
+
+    hub->OnMiniMapDetailShowOutside(Cities::New_York);
+    hub->OnMiniMapDetailShowOutside(Cities::New_York);
+    EXPECT_TRUE(train->_scrolled) << "an open wagon panel stays open";
+
+    hub->OnMiniMapDetailShowOutside(Cities::New_York);
+    train->_scrolled = false;
+    stationMenu->isInStation = false;
+    hub->OnMiniMapDetailShowOutside(Cities::New_York);
+    EXPECT_FALSE(train->_scrolled) << "away from a station nothing is selected";
 }
 
 TEST_F(StationDetailTest, ATabShowsItsViewAndTheDeliveryTabRefreshesTwice) {
