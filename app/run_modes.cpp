@@ -10,6 +10,7 @@
 #include "engine/platform/game_loop.h"
 #include "engine/platform/input_sdl.h"
 #include "engine/platform/renderer.h"
+#include "engine/platform/ui_layer.h"
 #include "engine/platform/window.h"
 #include "engine/render/screen_capture.h"
 
@@ -48,6 +49,7 @@ int RunScreenshot(engine::Runtime& runtime, const Options& options) {
         return 1;
     }
     renderer.Attach(runtime);
+    engine::platform::UiLayer ui(*window);
     if (frames > 1)
         engine::RunLoop(runtime, window.get(), frames - 1, engine::Pacing::FixedSteps);
     std::error_code ec;
@@ -66,6 +68,7 @@ int RunWindowed(engine::Runtime& runtime, const Options& options) {
         return 1;
     }
     renderer.Attach(runtime);
+    engine::platform::UiLayer ui(*window);
     engine::platform::InputBridge input;
     engine::platform::AudioMixer mixer;
     if (mixer.Open())
