@@ -8,7 +8,11 @@
 #include "content/parts/track_piece.h"
 #include "content/preview_track.h"
 #include "content/register_content.h"
-#include "content/vehicles/locomotive_spec.h"
+#include "content/scenery/scenery_catalogue.h"
+#include "content/scenery/town_buildings.h"
+#include "content/stations/station_layout.h"
+#include "content/stations/station_templates.h"
+#include "content/vehicles/locomotive_design.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -20,6 +24,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/resources/templates.h"
 #include "game/data/wagon.h"
+#include "game/economy/citie_manager.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/vort_train_engine.h"
 
@@ -42,32 +47,64 @@ class PreviewYard : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 };
 
+enum class Subject {
+    Yard,      // every engine on its own track
+    Convoy,    // one engine's convoy alone
+    Stations,  // a fully grown station of every region, a convoy at each platform
+    Scenery,   // trees and rocks of every region and the town buildings, round one convoy
+};
+
 struct Viewpoint {
     std::string name;  // after "ContentPreview/", empty for the overview
-    int track;         // the one convoy shown, or -1 for the whole yard
+    Subject subject;
+    int index;  // the engine's row for Convoy
     Vector3 eye, target;
     float fieldOfView;
 };
+
+// The stations stand this far apart across the yard, one region after the other.
+constexpr float kStationSpacing = 90;
+constexpr std::array<CityAnbient, 3> kRegions{CityAnbient::desert, CityAnbient::florest,
+                                              CityAnbient::snow};
+// The engine at each region's platform, by its row in the engines' table.
+constexpr std::array<size_t, 3> kStationEngines{2, 6, 3};
 
 // The overview over the whole yard, then for every engine alone on the yard's first track a
 // look at its front and one along the whole convoy. Tracks run along +z from x = 0 in steps of
 // kTrackSpacing, in the engines' table order.
 const std::vector<Viewpoint>& Viewpoints() {
     static const std::vector<Viewpoint> views = [] {
-        std::vector<Viewpoint> list{{"", -1, {-30, 26, 215}, {26, 0, 140}, 50}};
-        auto specs = vehicles::LocomotiveSpecs();
+        std::vector<Viewpoint> list{{"", Subject::Yard, 0, {-30, 26, 215}, {26, 0, 140}, 50}};
+        auto designs = vehicles::LocomotiveDesigns();
         float z = static_cast<float>(kLocomotiveSample);
-        for (size_t k = 0; k < specs.size(); ++k) {
-            std::string model = ToString(specs[k].model);
+        for (size_t k = 0; k < designs.size(); ++k) {
+            std::string model = ToString(designs[k].model);
             int track = static_cast<int>(k);
             // Far enough back for the whole engine, whatever its length.
-            float l = specs[k].length;
+            float l = designs[k].length;
             list.push_back({model,
+                            Subject::Convoy,
                             track,
                             {-0.6f * l - 3, 3.8f, z + 0.55f * l + 7},
                             {0, 1.9f, z - 0.1f * l},
                             40});
-            list.push_back({model + "/Train", track, {-24, 6, z - 16}, {0, 1.8f, z - 26}, 50});
+            list.push_back({model + "/Train",
+                            Subject::Convoy,
+                            track,
+                            {-24, 6, z - 16},
+                            {0, 1.8f, z - 26},
+                            50});
+        }
+        list.push_back({"Stations", Subject::Stations, 0, {-60, 90, 330}, {95, 0, 150}, 50});
+        list.push_back({"Scenery", Subject::Scenery, 6, {-8, 7, z - 8}, {45, 2, z - 45}, 60});
+        for (size_t r = 0; r < kRegions.size(); ++r) {
+            float x = static_cast<float>(r) * kStationSpacing;
+            list.push_back({"Station_" + ToString(kRegions[r]),
+                            Subject::Stations,
+                            0,
+                            {x - 30, 16, z + 40},
+                            {x + 18, 5, z - 10},
+                            55});
         }
         return list;
     }();
@@ -117,13 +154,14 @@ void Ground(engine::Scene& scene) {
     ground->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Plane(900, 900, 8, 8), grass);
 }
 
-// The locomotive of the table's row k on track `slot`, coupled up with its tender and two wagons.
-void Convoy(PreviewYard& yard, size_t k, size_t slot) {
-    const vehicles::LocoSpec& spec = vehicles::LocomotiveSpecs()[k];
-    Vector3 start{static_cast<float>(slot) * kTrackSpacing, 0, 0};
+// The locomotive of the table's row k on a track along z at x, coupled up with its tender and
+// two wagons.
+void Convoy(PreviewYard& yard, size_t k, float x) {
+    const vehicles::LocoDesign& design = vehicles::LocomotiveDesigns()[k];
+    Vector3 start{x, 0, 0};
     parts::AddStraightTrack(nullptr, start, static_cast<float>(kTrackSamples));
     const TrainPath& path = yard.tracks.emplace_back(StraightTrack(start, kTrackSamples, 1));
-    GameObject* convoy = engine::Templates::Instantiate(Train(spec.model).trainPrefabName);
+    GameObject* convoy = engine::Templates::Instantiate(Train(design.model).trainPrefabName);
     GameObject& loco = convoy->transform().GetChild(0)->gameObject();
     auto* engine = loco.GetComponent<VortTrainEngine>();
     engine->waypoints = &path;
@@ -135,6 +173,16 @@ void Convoy(PreviewYard& yard, size_t k, size_t slot) {
     for (Model model : kWagonsBehind[k])
         slots.emplace_back(model, 0);
     engine->convoy = InstantiateWagons(convoy->transform(), loco, slots, path, 0.4f, false);
+}
+
+// Every town building in a row beyond the scenery.
+void TownRow() {
+    float z = static_cast<float>(kLocomotiveSample) - 90;
+    for (const std::string& path : scenery::TownBuildingPaths()) {
+        engine::Templates::Instantiate(path, {30, -parts::kRailTopOverGround, z},
+                                       engine::Quaternion::identity);
+        z -= 24;
+    }
 }
 
 void Camera(engine::Scene& scene, const Viewpoint& view) {
@@ -153,12 +201,36 @@ void BuildYard(engine::Scene& scene, const Viewpoint& view) {
     Atmosphere(scene);
     Ground(scene);
     auto* yard = scene.CreateObject("Yard")->AddComponent<PreviewYard>();
-    yard->tracks.reserve(vehicles::LocomotiveSpecs().size());
-    if (view.track >= 0) {
-        Convoy(*yard, static_cast<size_t>(view.track), 0);
-    } else {
-        for (size_t k = 0; k < vehicles::LocomotiveSpecs().size(); ++k)
-            Convoy(*yard, k, k);
+    yard->tracks.reserve(vehicles::LocomotiveDesigns().size());  // the engines hold pointers
+    switch (view.subject) {
+        case Subject::Yard:
+            for (size_t k = 0; k < vehicles::LocomotiveDesigns().size(); ++k)
+                Convoy(*yard, k, static_cast<float>(k) * kTrackSpacing);
+            break;
+        case Subject::Convoy:
+            Convoy(*yard, static_cast<size_t>(view.index), 0);
+            break;
+        case Subject::Stations:
+            for (size_t r = 0; r < kRegions.size(); ++r) {
+                float x = static_cast<float>(r) * kStationSpacing;
+                Convoy(*yard, kStationEngines[r], x);
+                // Fully grown: every stage shows.
+                stations::AddStation(Cities::New_York, kRegions[r],
+                                     {x, 0, static_cast<float>(kLocomotiveSample) - 40},
+                                     engine::Quaternion::identity)
+                    .cityLevel = stations::kStageCount;
+            }
+            break;
+        case Subject::Scenery:
+            Convoy(*yard, static_cast<size_t>(view.index), 0);
+            for (size_t r = 0; r < kRegions.size(); ++r)
+                scenery::AddSceneryPatch(
+                    nullptr, kRegions[r],
+                    {18 + 40 * static_cast<float>(r), parts::kRailTopOverGround * -1,
+                     static_cast<float>(kLocomotiveSample) - 30},
+                    18, 60, static_cast<uint32_t>(r + 1));
+            TownRow();
+            break;
     }
     Camera(scene, view);
 }

@@ -1,5 +1,8 @@
 #include "content/register_content.h"
 
+#include "content/scenery/scenery_catalogue.h"
+#include "content/scenery/town_buildings.h"
+#include "content/stations/station_templates.h"
 #include "content/vehicles/locomotive_templates.h"
 #include "content/vehicles/wagon_templates.h"
 
@@ -8,6 +11,9 @@ namespace railmoor {
 void RegisterContent() {
     vehicles::RegisterLocomotiveTemplates();
     vehicles::RegisterWagonTemplates();
+    stations::RegisterStationTemplates();
+    scenery::RegisterSceneryTemplates();
+    scenery::RegisterTownBuildingTemplates();
 }
 
 }  // namespace railmoor

@@ -16,7 +16,7 @@ using engine::Quaternion;
 using engine::Vector2;
 using engine::Vector3;
 
-void AddSteamCab(VehicleParts& vehicle, const CabSpec& s) {
+void AddSteamCab(VehicleParts& vehicle, const CabPlan& s) {
     MeshKit& kit = vehicle.paint;
     float length = s.zFront - s.zBack, mid = s.zBack + length / 2;
     float wall_top = s.roofY - 0.25f;
@@ -56,7 +56,7 @@ void AddSteamCab(VehicleParts& vehicle, const CabSpec& s) {
     kit.Box({0, wall_top + 0.34f, mid - 0.1f}, {0.5f, 0.08f, 0.9f}, s.roof);
 }
 
-void AddDriverCab(VehicleParts& vehicle, const DriverCabSpec& s) {
+void AddDriverCab(VehicleParts& vehicle, const DriverCabPlan& s) {
     MeshKit& kit = vehicle.paint;
     float facing = s.zOuter > s.zInner ? 1.0f : -1.0f;
     float lower = s.beltY - s.floorY, upper = s.roofY - s.beltY;

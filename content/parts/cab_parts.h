@@ -7,7 +7,7 @@ namespace railmoor::parts {
 
 class VehicleParts;
 
-struct CabSpec {
+struct CabPlan {
     float zBack = -1, zFront = 1;
     float width = 2.8f;
     float floorY = 1.5f;
@@ -16,11 +16,11 @@ struct CabSpec {
     engine::Color roof;
 };
 
-// Side sheets with window openings and the cut-away doorway, the front spectacle plate round the
+// Side sheets with window openings and the cut-away doorway, the front plate round the
 // boiler with its round windows, and an arched roof overhanging at the back.
-void AddSteamCab(VehicleParts& vehicle, const CabSpec& spec);
+void AddSteamCab(VehicleParts& vehicle, const CabPlan& plan);
 
-struct DriverCabSpec {
+struct DriverCabPlan {
     float zInner = 0;  // where the cab meets the hood or the body
     float zOuter = 2;  // the end of the engine it drives from
     float width = 3.0f;
@@ -33,6 +33,6 @@ struct DriverCabSpec {
 
 // A cab whose outer end faces +z when zOuter > zInner, else -z: lower front, raked windscreen,
 // side windows and doors, a sun visor over the windscreen.
-void AddDriverCab(VehicleParts& vehicle, const DriverCabSpec& spec);
+void AddDriverCab(VehicleParts& vehicle, const DriverCabPlan& plan);
 
 }  // namespace railmoor::parts

@@ -18,14 +18,14 @@ namespace {
 
 // Both sides of a body: x of the surface on the right side, mirrored for the left.
 template <typename Fn>
-void BothSides(const CarBodySpec& body, Fn&& fn) {
+void BothSides(const CarBodyPlan& body, Fn&& fn) {
     for (float side : {-1.0f, 1.0f})
         fn(side, side * body.width / 2);
 }
 
 }  // namespace
 
-void AddCarBody(MeshKit& kit, const CarBodySpec& s) {
+void AddCarBody(MeshKit& kit, const CarBodyPlan& s) {
     float height = s.wallTop - s.floorY;
     auto walls = RoundedRect(s.width, height + 0.02f, 0, 0.1f, 2);
     kit.Prism(walls, s.zBack, s.zFront, s.body, {0, s.floorY});
@@ -45,14 +45,14 @@ void AddCarBody(MeshKit& kit, const CarBodySpec& s) {
                 {0.04f, 0.04f, s.zFront - s.zBack - 0.2f}, s.roof);
 }
 
-void AddSideBand(MeshKit& kit, const CarBodySpec& s, float y0, float y1, const Color& color) {
+void AddSideBand(MeshKit& kit, const CarBodyPlan& s, float y0, float y1, const Color& color) {
     BothSides(s, [&](float side, float x) {
         kit.Box({x + side * 0.006f, (y0 + y1) / 2, (s.zBack + s.zFront) / 2},
                 {0.012f, y1 - y0, s.zFront - s.zBack - 0.02f}, color);
     });
 }
 
-void AddWindowRow(VehicleParts& vehicle, const CarBodySpec& s, const WindowRowSpec& row) {
+void AddWindowRow(VehicleParts& vehicle, const CarBodyPlan& s, const WindowRowPlan& row) {
     int count = std::max(row.count, 1);
     for (int i = 0; i < count; ++i) {
         float t = count == 1 ? 0.5f : static_cast<float>(i) / static_cast<float>(count - 1);
@@ -67,7 +67,7 @@ void AddWindowRow(VehicleParts& vehicle, const CarBodySpec& s, const WindowRowSp
     }
 }
 
-void AddSideDoors(VehicleParts& vehicle, const CarBodySpec& s, float z, float width, float height,
+void AddSideDoors(VehicleParts& vehicle, const CarBodyPlan& s, float z, float width, float height,
                   float windowHeight, const Color& color) {
     float bottom = s.floorY + 0.05f;
     BothSides(s, [&](float side, float x) {
@@ -93,7 +93,7 @@ void AddSideDoors(VehicleParts& vehicle, const CarBodySpec& s, float z, float wi
     });
 }
 
-void AddGangway(VehicleParts& vehicle, const CarBodySpec& s, float z, float facing) {
+void AddGangway(VehicleParts& vehicle, const CarBodyPlan& s, float z, float facing) {
     float h = s.wallTop - s.floorY;
     vehicle.paint.Box({0, s.floorY + h * 0.45f, z + facing * 0.12f}, {1.3f, h * 0.9f, 0.24f},
                       palette::kRubber);
@@ -103,7 +103,7 @@ void AddGangway(VehicleParts& vehicle, const CarBodySpec& s, float z, float faci
                       palette::kGlass);
 }
 
-void AddRoofVents(MeshKit& kit, const CarBodySpec& s, int count, const Color& color) {
+void AddRoofVents(MeshKit& kit, const CarBodyPlan& s, int count, const Color& color) {
     float crown = s.wallTop + s.roofRise;
     float span = s.zFront - s.zBack - 2;
     for (int i = 0; i < count; ++i) {

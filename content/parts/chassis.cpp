@@ -9,7 +9,7 @@ namespace railmoor::parts {
 
 namespace {
 
-void Ends(VehicleParts& vehicle, const ChassisSpec& s) {
+void Ends(VehicleParts& vehicle, const ChassisPlan& s) {
     float half = s.length / 2;
     if (s.frontGear)
         AddEndGear(vehicle.paint, half, 1, s.width, s.frame);
@@ -19,7 +19,7 @@ void Ends(VehicleParts& vehicle, const ChassisSpec& s) {
 
 }  // namespace
 
-void AddBogieChassis(VehicleParts& vehicle, const ChassisSpec& s) {
+void AddBogieChassis(VehicleParts& vehicle, const ChassisPlan& s) {
     float half = s.length / 2;
     AddUnderframe(vehicle.paint, -half, half, s.width, s.frameTopY, s.frame);
     for (float z : {-s.bogieCentres / 2, s.bogieCentres / 2})
@@ -27,7 +27,7 @@ void AddBogieChassis(VehicleParts& vehicle, const ChassisSpec& s) {
     Ends(vehicle, s);
 }
 
-void AddTwoAxleChassis(VehicleParts& vehicle, const ChassisSpec& s) {
+void AddTwoAxleChassis(VehicleParts& vehicle, const ChassisPlan& s) {
     MeshKit& kit = vehicle.paint;
     float half = s.length / 2;
     float r = s.bogie.wheelRadius;

@@ -8,19 +8,19 @@ namespace railmoor::parts {
 
 class VehicleParts;
 
-struct ChassisSpec {
+struct ChassisPlan {
     float length = 20;  // over the buffer beams
     float width = 2.9f;
     float frameTopY = 1.25f;
     float bogieCentres = 14;  // between bogie centres; for two axles, the wheelbase
-    BogieSpec bogie;
+    BogiePlan bogie;
     engine::Color frame = engine::Color::FromRgba8(36, 36, 38);
     bool frontGear = true;  // buffers and hook at +z
     bool rearGear = true;   // and at -z
 };
 
-void AddBogieChassis(VehicleParts& vehicle, const ChassisSpec& spec);
+void AddBogieChassis(VehicleParts& vehicle, const ChassisPlan& plan);
 // Short wagons: the axles sit in the frame itself, in axle guards hung on leaf springs.
-void AddTwoAxleChassis(VehicleParts& vehicle, const ChassisSpec& spec);
+void AddTwoAxleChassis(VehicleParts& vehicle, const ChassisPlan& plan);
 
 }  // namespace railmoor::parts

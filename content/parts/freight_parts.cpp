@@ -43,7 +43,7 @@ void AddStakes(MeshKit& kit, float zBack, float zFront, float width, float deckY
     }
 }
 
-void AddOpenBox(MeshKit& kit, const OpenBoxSpec& s) {
+void AddOpenBox(MeshKit& kit, const OpenBoxPlan& s) {
     float length = s.zFront - s.zBack, mid = s.zBack + length / 2;
     float height = s.topY - s.floorY, my = s.floorY + height / 2;
     float wall = 0.06f;
@@ -70,7 +70,7 @@ void AddOpenBox(MeshKit& kit, const OpenBoxSpec& s) {
             s.walls * 0.6f + Color{0, 0, 0, 0.4f});
 }
 
-void AddTankShell(MeshKit& kit, const TankSpec& s) {
+void AddTankShell(MeshKit& kit, const TankPlan& s) {
     float r = s.radius, length = s.zFront - s.zBack, mid = s.zBack + length / 2;
     // Barrel and dished heads in one profile along z.
     std::vector<Vector2> barrel{{0, 0}, {0.18f, r * 0.6f}, {0.32f, r * 0.93f}, {0.42f, r}};

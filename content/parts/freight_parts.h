@@ -15,7 +15,7 @@ void AddDeck(MeshKit& kit, float zBack, float zFront, float width, float deckY,
 void AddStakes(MeshKit& kit, float zBack, float zFront, float width, float deckY, float height,
                int perSide, const engine::Color& color);
 
-struct OpenBoxSpec {
+struct OpenBoxPlan {
     float zBack = -6, zFront = 6;
     float width = 2.9f;
     float floorY = 1.3f, topY = 3.1f;
@@ -24,9 +24,9 @@ struct OpenBoxSpec {
 };
 
 // Side and end walls, stiffened by ribs outside and a rim on top; the floor inside.
-void AddOpenBox(MeshKit& kit, const OpenBoxSpec& spec);
+void AddOpenBox(MeshKit& kit, const OpenBoxPlan& plan);
 
-struct TankSpec {
+struct TankPlan {
     float zBack = -5.5f, zFront = 5.5f;
     float radius = 1.3f;
     float centreY = 2.65f;
@@ -36,6 +36,6 @@ struct TankSpec {
 
 // The barrel with dished ends, a dome with its hatch, a walkway round the dome with rails, the
 // ladders and the cradles it rests on.
-void AddTankShell(MeshKit& kit, const TankSpec& spec);
+void AddTankShell(MeshKit& kit, const TankPlan& plan);
 
 }  // namespace railmoor::parts

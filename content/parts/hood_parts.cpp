@@ -29,7 +29,7 @@ void AddRadiatorGrille(MeshKit& kit, float x, float side, float y0, float y1, fl
                 palette::kFrameBlack);
 }
 
-Vector3 AddHood(MeshKit& kit, const HoodSpec& s) {
+Vector3 AddHood(MeshKit& kit, const HoodPlan& s) {
     float height = s.topY - s.bottomY, length = s.zFront - s.zBack;
     auto outline = RoundedRect(s.width, height, 0.28f, 0, 4);
     kit.Prism(outline, s.zBack, s.zFront, s.body, {0, s.bottomY});

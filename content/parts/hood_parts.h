@@ -8,7 +8,7 @@ namespace railmoor::parts {
 
 class MeshKit;
 
-struct HoodSpec {
+struct HoodPlan {
     float zBack = -6, zFront = 4;
     float width = 2.3f;
     float bottomY = 1.6f, topY = 3.7f;
@@ -20,7 +20,7 @@ struct HoodSpec {
 
 // The hood, its side doors, grilles and fans; returns the top of the exhaust stack, where the
 // smoke comes out (the middle of the roof when it has none).
-engine::Vector3 AddHood(MeshKit& kit, const HoodSpec& spec);
+engine::Vector3 AddHood(MeshKit& kit, const HoodPlan& plan);
 
 // A louvred grille on the side of a body: dark recess and slats. `x` is the surface the grille
 // sits on, `side` which way it faces (+1 right, -1 left).

@@ -29,8 +29,8 @@ constexpr float kWheelWidth = 0.135f;
 
 // One wheel about the x axis, its flange face on the rail's inner edge and its outer face towards
 // `side` (+1 right, -1 left).
-void Wheel(MeshKit& kit, float side, const WheelsetSpec& spec) {
-    float r = spec.radius;
+void Wheel(MeshKit& kit, float side, const WheelsetPlan& plan) {
+    float r = plan.radius;
     Vector3 base{side * kHalfGauge, 0, 0};
     Vector3 axis{side, 0, 0};
     // The steel tyre: flange, coned tread, and the rim seen from outside.
@@ -38,14 +38,14 @@ void Wheel(MeshKit& kit, float side, const WheelsetSpec& spec) {
                             {0.034f, r},    {kWheelWidth, r - 0.008f}, {kWheelWidth, r - 0.075f}};
     kit.Lathe(base, axis, tyre, palette::kWheelTread, 24);
     const Vector2 back[] = {{0, 0}, {0, r - 0.06f}};
-    kit.Lathe(base, axis, back, spec.color, 24);
-    if (spec.style == WheelStyle::Disc) {
+    kit.Lathe(base, axis, back, plan.color, 24);
+    if (plan.style == WheelStyle::Disc) {
         const Vector2 disc[] = {{kWheelWidth - 0.01f, r - 0.075f},
                                 {kWheelWidth - 0.03f, r * 0.55f},
                                 {kWheelWidth + 0.02f, 0.16f},
                                 {kWheelWidth + 0.05f, 0.13f},
                                 {kWheelWidth + 0.05f, 0}};
-        kit.Lathe(base, axis, disc, spec.color, 24);
+        kit.Lathe(base, axis, disc, plan.color, 24);
         return;
     }
     // Spoked: a thin web behind the spokes keeps the wheel solid from any angle.
@@ -58,26 +58,26 @@ void Wheel(MeshKit& kit, float side, const WheelsetSpec& spec) {
         float angle = 360.0f * static_cast<float>(i) / static_cast<float>(spokes);
         Quaternion turn = Quaternion::Euler(angle, 0, 0);
         Vector3 mid = turn * Vector3{0, 0.16f + spoke_length / 2, 0};
-        kit.Box(Vector3{face, mid.y, mid.z}, {0.05f, spoke_length, 0.055f}, turn, spec.color);
+        kit.Box(Vector3{face, mid.y, mid.z}, {0.05f, spoke_length, 0.055f}, turn, plan.color);
     }
     // Counterweight opposite the crank, hub and crank pin.
-    kit.Box(Vector3{face + side * 0.01f, -r * 0.55f, 0}, {0.07f, r * 0.35f, r * 0.9f}, spec.color);
-    kit.Cylinder({face - side * 0.02f, 0, 0}, {face + side * 0.05f, 0, 0}, 0.19f, spec.color, 16);
+    kit.Box(Vector3{face + side * 0.01f, -r * 0.55f, 0}, {0.07f, r * 0.35f, r * 0.9f}, plan.color);
+    kit.Cylinder({face - side * 0.02f, 0, 0}, {face + side * 0.05f, 0, 0}, 0.19f, plan.color, 16);
     kit.Cylinder({face, r * 0.5f, 0}, {face + side * 0.14f, r * 0.5f, 0}, 0.06f,
                  palette::kWheelTread, 10);
 }
 
-std::shared_ptr<engine::Mesh> WheelsetMesh(const WheelsetSpec& spec) {
+std::shared_ptr<engine::Mesh> WheelsetMesh(const WheelsetPlan& plan) {
     using Key = std::tuple<float, int, float, float, float>;
     static std::map<Key, std::shared_ptr<engine::Mesh>> cache;
-    Key key{spec.radius, static_cast<int>(spec.style), spec.color.r, spec.color.g, spec.color.b};
+    Key key{plan.radius, static_cast<int>(plan.style), plan.color.r, plan.color.g, plan.color.b};
     auto& mesh = cache[key];
     if (!mesh) {
         MeshKit kit;
         kit.Cylinder({-kHalfGauge - 0.2f, 0, 0}, {kHalfGauge + 0.2f, 0, 0}, 0.085f,
                      palette::kWheelSteel, 12);
-        Wheel(kit, 1, spec);
-        Wheel(kit, -1, spec);
+        Wheel(kit, 1, plan);
+        Wheel(kit, -1, plan);
         mesh = kit.Build("Wheelset");
     }
     return mesh;
@@ -85,36 +85,36 @@ std::shared_ptr<engine::Mesh> WheelsetMesh(const WheelsetSpec& spec) {
 
 }  // namespace
 
-engine::Transform& AddWheelset(VehicleParts& vehicle, float z, const WheelsetSpec& spec) {
-    engine::GameObject& wheelset = vehicle.AddChild("Wheelset", {0, spec.radius, z});
+engine::Transform& AddWheelset(VehicleParts& vehicle, float z, const WheelsetPlan& plan) {
+    engine::GameObject& wheelset = vehicle.AddChild("Wheelset", {0, plan.radius, z});
     engine::Material material;
     material.useVertexColor = true;
     material.smoothness = 0.45f;
-    wheelset.AddComponent<engine::MeshRenderer>(WheelsetMesh(spec), material);
-    vehicle.wheels.Add(wheelset.transform(), spec.radius);
+    wheelset.AddComponent<engine::MeshRenderer>(WheelsetMesh(plan), material);
+    vehicle.wheels.Add(wheelset.transform(), plan.radius);
     return wheelset.transform();
 }
 
-void AddBogie(VehicleParts& vehicle, float z, const BogieSpec& spec) {
+void AddBogie(VehicleParts& vehicle, float z, const BogiePlan& plan) {
     MeshKit& kit = vehicle.paint;
-    float r = spec.wheelRadius;
-    float length = spec.wheelbase + r * 1.6f;
+    float r = plan.wheelRadius;
+    float length = plan.wheelbase + r * 1.6f;
     float side_x = kHalfGauge + kWheelWidth + 0.12f;
     auto axle_z = [&](int a) {
-        return z - spec.wheelbase / 2 +
-               spec.wheelbase * static_cast<float>(a) /
-                   static_cast<float>(std::max(spec.axles - 1, 1));
+        return z - plan.wheelbase / 2 +
+               plan.wheelbase * static_cast<float>(a) /
+                   static_cast<float>(std::max(plan.axles - 1, 1));
     };
-    for (int a = 0; a < spec.axles; ++a)
+    for (int a = 0; a < plan.axles; ++a)
         AddWheelset(vehicle, axle_z(a), {r, WheelStyle::Disc, palette::kWheelSteel});
     for (float side : {-1.0f, 1.0f}) {
         float x = side * side_x;
         // Side frame: a deep beam over the axle boxes with a cut-away belly.
-        kit.Box({x, r + 0.12f, z}, {0.12f, 0.22f, length}, spec.frame);
-        kit.Box({x, r - 0.1f, z}, {0.12f, 0.2f, spec.wheelbase * 0.45f}, spec.frame);
-        for (int a = 0; a < spec.axles; ++a) {
+        kit.Box({x, r + 0.12f, z}, {0.12f, 0.22f, length}, plan.frame);
+        kit.Box({x, r - 0.1f, z}, {0.12f, 0.2f, plan.wheelbase * 0.45f}, plan.frame);
+        for (int a = 0; a < plan.axles; ++a) {
             float az = axle_z(a);
-            kit.Box({x + side * 0.02f, r, az}, {0.2f, 0.3f, 0.34f}, spec.frame);
+            kit.Box({x + side * 0.02f, r, az}, {0.2f, 0.3f, 0.34f}, plan.frame);
             kit.Cylinder({x + side * 0.12f, r, az}, {x + side * 0.16f, r, az}, 0.1f,
                          palette::kWheelSteel, 10);
         }
@@ -123,9 +123,9 @@ void AddBogie(VehicleParts& vehicle, float z, const BogieSpec& spec) {
             kit.Cylinder({x, r + 0.23f, z + dz}, {x, r + 0.5f, z + dz}, 0.09f, palette::kWheelSteel,
                          8);
     }
-    kit.Box({0, r + 0.38f, z}, {side_x * 2 + 0.1f, 0.24f, 0.6f}, spec.frame);
-    for (float dz : {-spec.wheelbase / 2, spec.wheelbase / 2})
-        kit.Box({0, r + 0.2f, z + dz * 0.55f}, {side_x * 2, 0.1f, 0.14f}, spec.frame);
+    kit.Box({0, r + 0.38f, z}, {side_x * 2 + 0.1f, 0.24f, 0.6f}, plan.frame);
+    for (float dz : {-plan.wheelbase / 2, plan.wheelbase / 2})
+        kit.Box({0, r + 0.2f, z + dz * 0.55f}, {side_x * 2, 0.1f, 0.14f}, plan.frame);
 }
 
 }  // namespace railmoor::parts

@@ -21,16 +21,16 @@ enum class WheelStyle {
     Spoked,  // steam engine wheels: spokes, counterweight and crank pin
 };
 
-struct WheelsetSpec {
+struct WheelsetPlan {
     float radius = 0.46f;  // at the tread
     WheelStyle style = WheelStyle::Disc;
     engine::Color color = engine::Color::FromRgba8(74, 72, 70);
 };
 
 // Two wheels on an axle, a child of the pivot at axle height; returns its transform.
-engine::Transform& AddWheelset(VehicleParts& vehicle, float z, const WheelsetSpec& spec);
+engine::Transform& AddWheelset(VehicleParts& vehicle, float z, const WheelsetPlan& plan);
 
-struct BogieSpec {
+struct BogiePlan {
     int axles = 2;
     float wheelbase = 2.5f;  // first to last axle
     float wheelRadius = 0.46f;
@@ -39,6 +39,6 @@ struct BogieSpec {
 
 // A bogie centred at z: side frames, axle boxes, springs and bolster in the paint, and its
 // wheelsets.
-void AddBogie(VehicleParts& vehicle, float z, const BogieSpec& spec);
+void AddBogie(VehicleParts& vehicle, float z, const BogiePlan& plan);
 
 }  // namespace railmoor::parts

@@ -17,7 +17,7 @@ using engine::Color;
 using engine::Vector2;
 using engine::Vector3;
 
-void AddBoiler(MeshKit& kit, const BoilerSpec& s) {
+void AddBoiler(MeshKit& kit, const BoilerPlan& s) {
     float barrel_front = s.zFront - s.smokeboxLength;
     Vector3 axis = Vector3::forward;
     const Vector2 barrel[] = {{0, 0}, {0, s.radius}, {barrel_front - s.zBack, s.radius}};

@@ -11,7 +11,7 @@ namespace railmoor::parts {
 class MeshKit;
 class VehicleParts;
 
-struct BoilerSpec {
+struct BoilerPlan {
     float zBack = 0;   // firebox end, at the cab front
     float zFront = 8;  // smokebox door
     float radius = 0.8f;
@@ -22,7 +22,7 @@ struct BoilerSpec {
 };
 
 // Barrel with bands, smokebox, door with its hinges and handle, and the firebox under the cab.
-void AddBoiler(MeshKit& kit, const BoilerSpec& spec);
+void AddBoiler(MeshKit& kit, const BoilerPlan& plan);
 
 // A stack standing on `base` (the smokebox top) with a flared lip; returns the top centre,
 // where the smoke comes out.

@@ -12,7 +12,7 @@
 //     Colliders             inactive until a derailment
 #include <string>
 
-#include "content/parts/mesh_kit.h"
+#include "content/parts/body_kits.h"
 #include "engine/math/bounds.h"
 #include "engine/math/vector3.h"
 
@@ -27,10 +27,9 @@ class WheelSpin;
 
 namespace railmoor::parts {
 
-class VehicleParts {
+// The body kits (paint, glass, lamps) are shared per mesh key: one model is built once per run.
+class VehicleParts : public BodyKits {
   public:
-    // Meshes finished under the same key are shared by every later vehicle built with it, which
-    // then skips the geometry: one model's body is built once per run.
     VehicleParts(engine::GameObject& root, std::string meshKey);
     VehicleParts(const VehicleParts&) = delete;
     VehicleParts& operator=(const VehicleParts&) = delete;
@@ -40,7 +39,6 @@ class VehicleParts {
     engine::GameObject& body;
     engine::GameObject& colliders;
     WheelSpin& wheels;
-    MeshKit paint, glass, lamps;
 
     // An empty child of the pivot at a local position: the anchor of a moving or lit part.
     engine::GameObject& AddChild(std::string name, const engine::Vector3& localPosition);
@@ -53,7 +51,6 @@ class VehicleParts {
     const engine::Bounds& bodyBounds() const { return body_bounds_; }
 
   private:
-    std::string key_;
     engine::Bounds body_bounds_;
 };
 

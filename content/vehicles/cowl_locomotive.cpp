@@ -22,7 +22,7 @@ constexpr float kCabLength = 2.4f;
 constexpr float kEndInset = 0.15f;  // the body ends stand back from the buffer beams
 
 // Louvres and engine-room windows along the sides between the cabs.
-void AddSideEquipment(VehicleParts& v, const CarBodySpec& body, bool electric) {
+void AddSideEquipment(VehicleParts& v, const CarBodyPlan& body, bool electric) {
     float length = body.zFront - body.zBack;
     float x = body.width / 2;
     int panels = electric ? 4 : 3;
@@ -33,7 +33,7 @@ void AddSideEquipment(VehicleParts& v, const CarBodySpec& body, bool electric) {
         for (float side : {-1.0f, 1.0f})
             AddRadiatorGrille(v.paint, side * x, side, y0, y1, z, panel);
     }
-    WindowRowSpec windows{.zFrom = body.zBack + length / static_cast<float>(panels),
+    WindowRowPlan windows{.zFrom = body.zBack + length / static_cast<float>(panels),
                           .zTo = body.zFront - length / static_cast<float>(panels),
                           .count = panels - 1,
                           .width = 0.6f,
@@ -43,7 +43,7 @@ void AddSideEquipment(VehicleParts& v, const CarBodySpec& body, bool electric) {
     AddWindowRow(v, body, windows);
 }
 
-void AddDieselRoof(VehicleParts& v, const CarBodySpec& body, int fans) {
+void AddDieselRoof(VehicleParts& v, const CarBodyPlan& body, int fans) {
     float crown = body.wallTop + body.roofRise;
     for (int i = 0; i < fans; ++i) {
         float z = body.zBack + 1.2f + 1.35f * static_cast<float>(i);
@@ -58,7 +58,7 @@ void AddDieselRoof(VehicleParts& v, const CarBodySpec& body, int fans) {
     AddSmoke(v, stack + Vector3{0, 0.35f, 0}, ExhaustKind::Diesel);
 }
 
-void AddElectricRoof(VehicleParts& v, const CarBodySpec& body, int pantographs) {
+void AddElectricRoof(VehicleParts& v, const CarBodyPlan& body, int pantographs) {
     float crown = body.wallTop + body.roofRise;
     float length = body.zFront - body.zBack;
     // Pantographs towards the ends, knees pointing inwards.
@@ -79,13 +79,13 @@ void AddElectricRoof(VehicleParts& v, const CarBodySpec& body, int pantographs) 
 
 }  // namespace
 
-void BuildCowlLocomotive(VehicleParts& v, const LocoSpec& spec) {
-    const BodyLayout& b = spec.body;
-    const Livery& l = spec.livery;
-    float half = spec.length / 2, f = b.floorY;
+void BuildCowlLocomotive(VehicleParts& v, const LocoDesign& design) {
+    const BodyLayout& b = design.body;
+    const Livery& l = design.livery;
+    float half = design.length / 2, f = b.floorY;
     bool electric = b.pantographs > 0;
-    AddBogieChassis(v, {.length = spec.length,
-                        .width = spec.width,
+    AddBogieChassis(v, {.length = design.length,
+                        .width = design.width,
                         .frameTopY = f,
                         .bogieCentres = b.bogieCentres,
                         .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
@@ -93,16 +93,16 @@ void BuildCowlLocomotive(VehicleParts& v, const LocoSpec& spec) {
     float end = half - kEndInset;
     float front_inner = b.cabs >= 1 ? end - kCabLength : end;
     float rear_inner = b.cabs >= 2 ? -end + kCabLength : -end;
-    CarBodySpec body{.zBack = rear_inner,
+    CarBodyPlan body{.zBack = rear_inner,
                      .zFront = front_inner,
-                     .width = spec.width - 0.06f,
+                     .width = design.width - 0.06f,
                      .floorY = f,
                      .wallTop = b.roofY - 0.32f,
                      .roofRise = 0.32f,
                      .body = l.body,
                      .roof = l.roof};
     AddCarBody(v.paint, body);
-    DriverCabSpec cab{.zInner = front_inner,
+    DriverCabPlan cab{.zInner = front_inner,
                       .zOuter = end,
                       .width = body.width,
                       .floorY = f,
@@ -115,7 +115,7 @@ void BuildCowlLocomotive(VehicleParts& v, const LocoSpec& spec) {
     if (b.cabs >= 1) {
         AddDriverCab(v, cab);
         AddHeadlight(v, {0, f + 0.85f, end + 0.02f});
-        AddMailHookArm(v, {-(spec.width / 2 + 0.05f), f + 1.5f, front_inner + 0.4f});
+        AddMailHookArm(v, {-(design.width / 2 + 0.05f), f + 1.5f, front_inner + 0.4f});
     } else {
         AddGangway(v, body, end, 1);
     }
@@ -128,7 +128,7 @@ void BuildCowlLocomotive(VehicleParts& v, const LocoSpec& spec) {
         AddGangway(v, body, -end, -1);
     }
     // Skirt and line along the whole side.
-    CarBodySpec whole = body;
+    CarBodyPlan whole = body;
     whole.zBack = -end;
     whole.zFront = end;
     AddSideBand(v.paint, whole, f, f + 0.45f, l.trim);

@@ -15,32 +15,32 @@ namespace railmoor::vehicles {
 using engine::Vector3;
 using namespace parts;
 
-void BuildHoodLocomotive(VehicleParts& v, const LocoSpec& spec) {
-    const BodyLayout& b = spec.body;
-    const Livery& l = spec.livery;
+void BuildHoodLocomotive(VehicleParts& v, const LocoDesign& design) {
+    const BodyLayout& b = design.body;
+    const Livery& l = design.livery;
     MeshKit& k = v.paint;
-    float half = spec.length / 2, f = b.floorY;
-    AddBogieChassis(v, {.length = spec.length,
-                        .width = spec.width,
+    float half = design.length / 2, f = b.floorY;
+    AddBogieChassis(v, {.length = design.length,
+                        .width = design.width,
                         .frameTopY = f - 0.12f,
                         .bogieCentres = b.bogieCentres,
                         .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
                         .frame = l.frame});
-    AddWalkway(k, -half, half, spec.width, f, l.frame, l.stripe);
+    AddWalkway(k, -half, half, design.width, f, l.frame, l.stripe);
     // The frame's deep side sill in the body colour with a fine line.
     for (float side : {-1.0f, 1.0f}) {
-        k.Box({side * spec.width / 2, f - 0.3f, 0}, {0.04f, 0.38f, spec.length}, l.body);
-        k.Box({side * (spec.width / 2 + 0.021f), f - 0.2f, 0}, {0.005f, 0.06f, spec.length - 0.2f},
-              l.stripe);
+        k.Box({side * design.width / 2, f - 0.3f, 0}, {0.04f, 0.38f, design.length}, l.body);
+        k.Box({side * (design.width / 2 + 0.021f), f - 0.2f, 0},
+              {0.005f, 0.06f, design.length - 0.2f}, l.stripe);
     }
 
     float hood_top = b.roofY - 0.5f;
     float cab_len = 2.7f;
     float cab_front = b.wideNose ? half - 0.3f : half - 3.0f;
     float cab_back = cab_front - (b.wideNose ? 4.2f : cab_len);
-    DriverCabSpec cab{.zInner = cab_back,
+    DriverCabPlan cab{.zInner = cab_back,
                       .zOuter = cab_front,
-                      .width = spec.width - 0.2f,
+                      .width = design.width - 0.2f,
                       .floorY = f,
                       .beltY = f + 1.3f,
                       .roofY = b.roofY,
@@ -51,7 +51,7 @@ void BuildHoodLocomotive(VehicleParts& v, const LocoSpec& spec) {
     if (b.wideNose) {
         // The safety nose: the cab's lower part runs forward at full width, the windscreen leans
         // far back over it.
-        cab.width = spec.width - 0.1f;
+        cab.width = design.width - 0.1f;
         cab.beltY = f + 1.35f;
         cab.rake = 1.7f;
         AddDriverCab(v, cab);
@@ -87,7 +87,7 @@ void BuildHoodLocomotive(VehicleParts& v, const LocoSpec& spec) {
     AddLamp(v, {0, hood_top - 0.35f, -half + 0.48f}, -1, 0.15f, palette::kLampGlass);
     AddMarkerLamps(v, f - 0.3f, half + 0.03f, 1, 2.2f, palette::kLampGlass);
     AddMarkerLamps(v, f - 0.3f, -half - 0.03f, -1, 2.2f, palette::kTailLamp);
-    AddMailHookArm(v, {-(spec.width / 2 + 0.05f), f + 1.4f, (cab_back + cab_front) / 2});
+    AddMailHookArm(v, {-(design.width / 2 + 0.05f), f + 1.4f, (cab_back + cab_front) / 2});
 }
 
 }  // namespace railmoor::vehicles

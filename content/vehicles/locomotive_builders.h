@@ -1,7 +1,7 @@
 #pragma once
 // One builder per kind of engine; each adds the body, running gear, lamps and smoke of a model
 // row to the vehicle being built.
-#include "content/vehicles/locomotive_spec.h"
+#include "content/vehicles/locomotive_design.h"
 
 namespace railmoor::parts {
 class VehicleParts;
@@ -9,13 +9,13 @@ class VehicleParts;
 
 namespace railmoor::vehicles {
 
-void BuildSteamLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
-void BuildHoodLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
-void BuildCowlLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
-void BuildSteepleCabLocomotive(parts::VehicleParts& vehicle, const LocoSpec& spec);
-void BuildStreamliner(parts::VehicleParts& vehicle, const LocoSpec& spec);
+void BuildSteamLocomotive(parts::VehicleParts& vehicle, const LocoDesign& design);
+void BuildHoodLocomotive(parts::VehicleParts& vehicle, const LocoDesign& design);
+void BuildCowlLocomotive(parts::VehicleParts& vehicle, const LocoDesign& design);
+void BuildSteepleCabLocomotive(parts::VehicleParts& vehicle, const LocoDesign& design);
+void BuildStreamliner(parts::VehicleParts& vehicle, const LocoDesign& design);
 
 // The builder of a row's style.
-void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoSpec& spec);
+void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoDesign& design);
 
 }  // namespace railmoor::vehicles

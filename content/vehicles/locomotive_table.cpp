@@ -1,6 +1,6 @@
 #include <array>
 
-#include "content/vehicles/locomotive_spec.h"
+#include "content/vehicles/locomotive_design.h"
 
 namespace railmoor::vehicles {
 
@@ -18,7 +18,7 @@ constexpr Color kBlack = Rgb(0x262628);
 
 // Measures from the real engines each model is drawn after; z runs from the rear buffer beam
 // (-length / 2) to the front one (+length / 2).
-const std::array<LocoSpec, 10> kSpecs{{
+const std::array<LocoDesign, 10> kDesigns{{
     {.model = Model::LK06,
      .objectName = "Locomotive LK 06",
      .style = LocoStyle::Steam,
@@ -215,15 +215,15 @@ const std::array<LocoSpec, 10> kSpecs{{
 
 }  // namespace
 
-std::span<const LocoSpec> LocomotiveSpecs() {
-    return kSpecs;
+std::span<const LocoDesign> LocomotiveDesigns() {
+    return kDesigns;
 }
 
-const LocoSpec& SpecFor(Train::TrainModels model) {
-    for (const LocoSpec& spec : kSpecs)
-        if (spec.model == model)
-            return spec;
-    return kSpecs.front();
+const LocoDesign& DesignFor(Train::TrainModels model) {
+    for (const LocoDesign& design : kDesigns)
+        if (design.model == model)
+            return design;
+    return kDesigns.front();
 }
 
 }  // namespace railmoor::vehicles

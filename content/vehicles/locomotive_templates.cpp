@@ -10,6 +10,7 @@
 #include "engine/resources/templates.h"
 #include "game/data/convoy_names.h"
 #include "game/track/convoy_assembly.h"
+#include "game/track/driver_gear.h"
 #include "game/track/locomotive_settings.h"
 #include "game/track/vort_train_engine.h"
 
@@ -35,37 +36,37 @@ constexpr std::pair<ConvoyNames, Model> kMissionConvoys[] = {
 
 // A locomotive that pulls a tender car sits forward of its origin by the amount the convoy
 // assembly takes off the first gap, so the tender couples up close.
-float BodyAhead(const LocoSpec& spec) {
-    const TenderCar* tender = FindTenderCar(spec.objectName);
+float BodyAhead(const LocoDesign& design) {
+    const TenderCar* tender = FindTenderCar(design.objectName);
     return tender && tender->correctionFirst < 0 ? -tender->correctionFirst : 0;
 }
 
 }  // namespace
 
-void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoSpec& spec) {
-    switch (spec.style) {
+void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoDesign& design) {
+    switch (design.style) {
         case LocoStyle::Steam:
-            BuildSteamLocomotive(vehicle, spec);
+            BuildSteamLocomotive(vehicle, design);
             break;
         case LocoStyle::Hood:
-            BuildHoodLocomotive(vehicle, spec);
+            BuildHoodLocomotive(vehicle, design);
             break;
         case LocoStyle::Cowl:
-            BuildCowlLocomotive(vehicle, spec);
+            BuildCowlLocomotive(vehicle, design);
             break;
         case LocoStyle::SteepleCab:
-            BuildSteepleCabLocomotive(vehicle, spec);
+            BuildSteepleCabLocomotive(vehicle, design);
             break;
         case LocoStyle::Streamliner:
-            BuildStreamliner(vehicle, spec);
+            BuildStreamliner(vehicle, design);
             break;
     }
 }
 
 std::vector<LocomotivePath> LocomotivePaths() {
     std::vector<LocomotivePath> paths;
-    for (const LocoSpec& spec : LocomotiveSpecs())
-        paths.push_back({Train(spec.model).trainPrefabName, spec.model});
+    for (const LocoDesign& design : LocomotiveDesigns())
+        paths.push_back({Train(design.model).trainPrefabName, design.model});
     for (auto [convoy, model] : kMissionConvoys) {
         std::string path = MissionConvoyPrefabName(convoy);
         // Seven of the mission paths are the free-play ones.
@@ -76,24 +77,28 @@ std::vector<LocomotivePath> LocomotivePaths() {
     return paths;
 }
 
-engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoSpec& spec) {
+engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoDesign& design) {
     engine::GameObject& locomotive =
-        *engine::CreateGameObject(spec.objectName, &convoyRoot.transform());
-    parts::VehicleParts vehicle(locomotive, std::string("Locomotive/") + spec.objectName);
-    BuildLocomotiveBody(vehicle, spec);
-    vehicle.Finish(BodyAhead(spec));
-    parts::AddVehicleBody(vehicle, spec.massTonnes * 1000);
+        *engine::CreateGameObject(design.objectName, &convoyRoot.transform());
+    parts::VehicleParts vehicle(locomotive, std::string("Locomotive/") + design.objectName);
+    BuildLocomotiveBody(vehicle, design);
+    vehicle.Finish(BodyAhead(design));
+    parts::AddVehicleBody(vehicle, design.massTonnes * 1000);
     parts::AddLocomotiveTrigger(vehicle);
-    ApplySettings(SettingsFor(spec.model), *locomotive.AddComponent<VortTrainEngine>());
+    ApplySettings(SettingsFor(design.model), *locomotive.AddComponent<VortTrainEngine>());
+    // What the driving HUD works: the engine's sounds and the hook beside the arm. The sounds
+    // hang below the locomotive: the convoy root's children are its vehicles and nothing else.
+    AddDriverSounds(locomotive, Train(design.model).trainType);
+    AddMailHook(locomotive);
     return locomotive;
 }
 
 void RegisterLocomotiveTemplates() {
     for (const LocomotivePath& entry : LocomotivePaths()) {
-        const LocoSpec& spec = SpecFor(entry.model);
-        engine::Templates::Register(entry.path, [&spec](engine::GameObject& root) {
+        const LocoDesign& design = DesignFor(entry.model);
+        engine::Templates::Register(entry.path, [&design](engine::GameObject& root) {
             root.SetTag("Convoy");
-            BuildLocomotive(root, spec);
+            BuildLocomotive(root, design);
         });
     }
 }

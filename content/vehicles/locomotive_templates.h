@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "content/vehicles/locomotive_spec.h"
+#include "content/vehicles/locomotive_design.h"
 
 namespace engine {
 class GameObject;
@@ -20,10 +20,10 @@ struct LocomotivePath {
 };
 std::vector<LocomotivePath> LocomotivePaths();
 
-// Builds the locomotive of `spec` as a child of the convoy root: its body, running gear, lamps,
+// Builds the locomotive of `design` as a child of the convoy root: its body, running gear, lamps,
 // smoke, collision box and trigger, kinematic rigid body and its VortTrainEngine with the model's
 // settings. Returns the locomotive object.
-engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoSpec& spec);
+engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoDesign& design);
 
 void RegisterLocomotiveTemplates();
 

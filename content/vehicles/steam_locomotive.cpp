@@ -71,9 +71,9 @@ void AddSplashers(VehicleParts& v, const SteamLayout& s, const Color& color) {
     }
 }
 
-void AddBoilerFittings(VehicleParts& v, const LocoSpec& spec) {
-    const SteamLayout& s = spec.steam;
-    const Livery& l = spec.livery;
+void AddBoilerFittings(VehicleParts& v, const LocoDesign& design) {
+    const SteamLayout& s = design.steam;
+    const Livery& l = design.livery;
     float top = s.boilerY + s.boilerRadius;
     float chimney_base = s.boilerY + s.boilerRadius * 1.06f - 0.06f;
     Vector3 stack = AddChimney(v.paint, {0, chimney_base, s.chimneyZ},
@@ -111,11 +111,11 @@ void AddBoilerFittings(VehicleParts& v, const LocoSpec& spec) {
 
 }  // namespace
 
-void BuildSteamLocomotive(VehicleParts& v, const LocoSpec& spec) {
-    const SteamLayout& s = spec.steam;
-    const Livery& l = spec.livery;
+void BuildSteamLocomotive(VehicleParts& v, const LocoDesign& design) {
+    const SteamLayout& s = design.steam;
+    const Livery& l = design.livery;
     MeshKit& k = v.paint;
-    float half = spec.length / 2;
+    float half = design.length / 2;
     float board = s.runningBoardY;
     float rear = s.tankEngine ? -half : s.cabBack;
 
@@ -123,17 +123,17 @@ void BuildSteamLocomotive(VehicleParts& v, const LocoSpec& spec) {
     for (float side : {-1.0f, 1.0f})
         k.Box({side * 0.56f, (0.55f + board) / 2, (rear + half) / 2},
               {0.08f, board - 0.55f, half - rear}, l.frame);
-    k.Box({0, board - 0.04f, (rear + half) / 2}, {spec.width, 0.08f, half - rear},
+    k.Box({0, board - 0.04f, (rear + half) / 2}, {design.width, 0.08f, half - rear},
           palette::kIronBlack);
     for (float side : {-1.0f, 1.0f}) {
-        k.Box({side * spec.width / 2, board - 0.14f, (rear + half) / 2}, {0.04f, 0.2f, half - rear},
-              l.body);
-        k.Box({side * (spec.width / 2 + 0.021f), board - 0.1f, (rear + half) / 2},
+        k.Box({side * design.width / 2, board - 0.14f, (rear + half) / 2},
+              {0.04f, 0.2f, half - rear}, l.body);
+        k.Box({side * (design.width / 2 + 0.021f), board - 0.1f, (rear + half) / 2},
               {0.005f, 0.03f, half - rear - 0.1f}, l.stripe);
     }
-    AddEndGear(k, half, 1, spec.width - 0.2f, palette::kBufferBeamRed);
+    AddEndGear(k, half, 1, design.width - 0.2f, palette::kBufferBeamRed);
     if (s.tankEngine) {
-        AddEndGear(k, -half, -1, spec.width - 0.2f, palette::kBufferBeamRed);
+        AddEndGear(k, -half, -1, design.width - 0.2f, palette::kBufferBeamRed);
     } else {
         // The drawbar and the fall plate that bridge the gap to the tender.
         k.Box({0, board - 0.35f, rear - 0.3f}, {0.3f, 0.2f, 0.6f}, palette::kIronBlack);
@@ -150,7 +150,7 @@ void BuildSteamLocomotive(VehicleParts& v, const LocoSpec& spec) {
     AddCarryingAxles(v, s.trailing, l.frame);
     AddSteamCylinders(k, s.cylinderZ, s.drivers.radius, 0.3f, l.trim);
 
-    BoilerSpec boiler{.zBack = s.cabFront,
+    BoilerPlan boiler{.zBack = s.cabFront,
                       .zFront = s.smokeboxFront,
                       .radius = s.boilerRadius,
                       .centreY = s.boilerY,
@@ -161,11 +161,11 @@ void BuildSteamLocomotive(VehicleParts& v, const LocoSpec& spec) {
     // The firebox between the frames, under the back of the boiler.
     k.Box({0, (board + s.boilerY) / 2, s.cabFront + 0.6f}, {1.3f, s.boilerY - board, 1.2f},
           palette::kIronBlack);
-    AddBoilerFittings(v, spec);
+    AddBoilerFittings(v, design);
 
     AddSteamCab(v, {.zBack = s.cabBack,
                     .zFront = s.cabFront,
-                    .width = spec.width - 0.1f,
+                    .width = design.width - 0.1f,
                     .floorY = board,
                     .roofY = 4.1f,
                     .body = l.body,
@@ -177,13 +177,13 @@ void BuildSteamLocomotive(VehicleParts& v, const LocoSpec& spec) {
         float bunker_len = s.cabBack + half - 0.1f;
         float bunker_top = s.boilerY + 0.45f;
         k.Box({0, (board + bunker_top) / 2, -half + 0.1f + bunker_len / 2},
-              {spec.width - 0.15f, bunker_top - board, bunker_len}, l.body);
+              {design.width - 0.15f, bunker_top - board, bunker_len}, l.body);
         k.Box({0, bunker_top + 0.1f, -half + 0.1f + bunker_len / 2},
-              {spec.width - 0.5f, 0.25f, bunker_len - 0.4f}, palette::kCoal);
+              {design.width - 0.5f, 0.25f, bunker_len - 0.4f}, palette::kCoal);
         AddMarkerLamps(v, kBufferHeight + 0.55f, -half - 0.05f, -1, 1.5f, palette::kTailLamp);
     }
     AddMarkerLamps(v, kBufferHeight + 0.55f, half + 0.05f, 1, 1.5f, palette::kLampGlass);
-    AddMailHookArm(v, {-(spec.width / 2 + 0.08f), board + 1.3f, (s.cabBack + s.cabFront) / 2});
+    AddMailHookArm(v, {-(design.width / 2 + 0.08f), board + 1.3f, (s.cabBack + s.cabFront) / 2});
 }
 
 }  // namespace railmoor::vehicles

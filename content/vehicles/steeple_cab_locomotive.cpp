@@ -35,23 +35,23 @@ void AddEndChevrons(MeshKit& kit, float z, float facing, float width, float y0, 
 
 }  // namespace
 
-void BuildSteepleCabLocomotive(VehicleParts& v, const LocoSpec& spec) {
-    const BodyLayout& b = spec.body;
-    const Livery& l = spec.livery;
+void BuildSteepleCabLocomotive(VehicleParts& v, const LocoDesign& design) {
+    const BodyLayout& b = design.body;
+    const Livery& l = design.livery;
     MeshKit& k = v.paint;
-    float half = spec.length / 2, f = b.floorY;
-    AddBogieChassis(v, {.length = spec.length,
-                        .width = spec.width,
+    float half = design.length / 2, f = b.floorY;
+    AddBogieChassis(v, {.length = design.length,
+                        .width = design.width,
                         .frameTopY = f - 0.12f,
                         .bogieCentres = b.bogieCentres,
                         .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
                         .frame = l.frame});
-    AddWalkway(k, -half, half, spec.width, f, l.frame, l.trim);
+    AddWalkway(k, -half, half, design.width, f, l.frame, l.trim);
 
     // The cab in the middle, windows all round.
-    CarBodySpec cab{.zBack = -kCabHalfLength,
+    CarBodyPlan cab{.zBack = -kCabHalfLength,
                     .zFront = kCabHalfLength,
-                    .width = spec.width - 0.25f,
+                    .width = design.width - 0.25f,
                     .floorY = f,
                     .wallTop = b.roofY - 0.3f,
                     .roofRise = 0.3f,

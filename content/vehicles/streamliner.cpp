@@ -37,22 +37,22 @@ constexpr NoseStation kNose[] = {{0, 1, 1},
 
 }  // namespace
 
-void BuildStreamliner(VehicleParts& v, const LocoSpec& spec) {
-    const BodyLayout& b = spec.body;
-    const Livery& l = spec.livery;
-    float half = spec.length / 2, f = b.floorY;
+void BuildStreamliner(VehicleParts& v, const LocoDesign& design) {
+    const BodyLayout& b = design.body;
+    const Livery& l = design.livery;
+    float half = design.length / 2, f = b.floorY;
     // The frame runs between the bogies only: the nose and the rear end hang over them.
     AddBogieChassis(v, {.length = b.bogieCentres + 4,
-                        .width = spec.width - 0.3f,
+                        .width = design.width - 0.3f,
                         .frameTopY = f,
                         .bogieCentres = b.bogieCentres,
                         .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
                         .frame = l.frame,
                         .frontGear = false,
                         .rearGear = false});
-    AddEndGear(v.paint, -half + 0.5f, -1, spec.width - 0.3f, l.frame);
+    AddEndGear(v.paint, -half + 0.5f, -1, design.width - 0.3f, l.frame);
     float height = b.roofY - f;
-    auto outline = RoundedRect(spec.width, height, 0.95f, 0.3f, 6);
+    auto outline = RoundedRect(design.width, height, 0.95f, 0.3f, 6);
     float nose_start = half - kNoseLength;
     float rear = -half + 0.5f;
     std::vector<LoftSection> sections{{rear, {0.97f, 0.97f}, {0, f}},
@@ -73,9 +73,9 @@ void BuildStreamliner(VehicleParts& v, const LocoSpec& spec) {
     v.glass.Loft(screen, glass, palette::kGlass);
 
     // Livery band and line along the straight body, windows above them.
-    CarBodySpec straight{.zBack = rear + 0.35f,
+    CarBodyPlan straight{.zBack = rear + 0.35f,
                          .zFront = nose_start + 0.25f * kNoseLength,
-                         .width = spec.width,
+                         .width = design.width,
                          .floorY = f,
                          .wallTop = b.roofY - 0.95f,
                          .roofRise = 0.95f,
@@ -95,7 +95,7 @@ void BuildStreamliner(VehicleParts& v, const LocoSpec& spec) {
 
     // Skirts over the bogies, and the pantograph in its roof well.
     for (float side : {-1.0f, 1.0f})
-        v.paint.Box({side * (spec.width / 2 - 0.08f), f - 0.25f, (rear + nose_start) / 2},
+        v.paint.Box({side * (design.width / 2 - 0.08f), f - 0.25f, (rear + nose_start) / 2},
                     {0.05f, 0.5f, nose_start - rear}, l.frame);
     v.paint.Box({0, b.roofY - 0.02f, rear + 3.5f}, {1.6f, 0.08f, 2.8f}, l.roof);
     AddPantograph(v, rear + 3.5f, b.roofY + 0.05f, 1);
@@ -106,7 +106,7 @@ void BuildStreamliner(VehicleParts& v, const LocoSpec& spec) {
         AddLamp(v, {side * 0.62f, f + 0.45f, lamp_z}, 1, 0.13f, palette::kLampGlass);
     AddHeadlight(v, {0, f + 0.5f, half - 0.1f}, 0.08f);
     AddMarkerLamps(v, f + 0.8f, rear - 0.02f, -1, 1.6f, palette::kTailLamp);
-    AddMailHookArm(v, {-(spec.width / 2 + 0.02f), f + 1.6f, nose_start - 0.5f});
+    AddMailHookArm(v, {-(design.width / 2 + 0.02f), f + 1.6f, nose_start - 0.5f});
 }
 
 }  // namespace railmoor::vehicles

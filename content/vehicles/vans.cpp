@@ -16,7 +16,7 @@ namespace {
 constexpr float kFloorY = 1.2f;
 
 // Boards along a side with air gaps between them, the framing outside and the braces.
-void AddSlattedSides(MeshKit& kit, const CarBodySpec& body, const Livery& l) {
+void AddSlattedSides(MeshKit& kit, const CarBodyPlan& body, const Livery& l) {
     float length = body.zFront - body.zBack, mid = (body.zBack + body.zFront) / 2;
     for (float side : {-1.0f, 1.0f}) {
         float x = side * (body.width / 2 + 0.01f);
@@ -40,7 +40,7 @@ void AddSlattedSides(MeshKit& kit, const CarBodySpec& body, const Livery& l) {
 }
 
 // Steel ribs up the sides of a box van.
-void AddRibs(MeshKit& kit, const CarBodySpec& body, const Color& color, float doorHalfWidth) {
+void AddRibs(MeshKit& kit, const CarBodyPlan& body, const Color& color, float doorHalfWidth) {
     float length = body.zFront - body.zBack;
     int ribs = static_cast<int>(length / 1.0f);
     for (int i = 0; i <= ribs; ++i) {
@@ -55,17 +55,17 @@ void AddRibs(MeshKit& kit, const CarBodySpec& body, const Color& color, float do
 
 }  // namespace
 
-void BuildVan(VehicleParts& v, const WagonSpec& spec) {
-    const Livery& l = spec.livery;
-    float half = spec.length / 2;
-    bool slatted = spec.kind == WagonKind::SlattedVan;
-    AddWagonChassis(v, spec, kFloorY);
+void BuildVan(VehicleParts& v, const WagonDesign& design) {
+    const Livery& l = design.livery;
+    float half = design.length / 2;
+    bool slatted = design.kind == WagonKind::SlattedVan;
+    AddWagonChassis(v, design, kFloorY);
     float rise = 0.35f;
-    CarBodySpec body{.zBack = -half + 0.3f,
+    CarBodyPlan body{.zBack = -half + 0.3f,
                      .zFront = half - 0.3f,
-                     .width = spec.width - 0.05f,
+                     .width = design.width - 0.05f,
                      .floorY = kFloorY,
-                     .wallTop = spec.height - rise,
+                     .wallTop = design.height - rise,
                      .roofRise = rise,
                      // The slats let the dark inside show through.
                      .body = slatted ? Color::FromRgba8(34, 30, 26) : l.body,

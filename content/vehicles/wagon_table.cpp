@@ -1,7 +1,7 @@
 #include <array>
 
-#include "content/vehicles/locomotive_spec.h"
-#include "content/vehicles/wagon_spec.h"
+#include "content/vehicles/locomotive_design.h"
+#include "content/vehicles/wagon_design.h"
 
 namespace railmoor::vehicles {
 
@@ -20,10 +20,10 @@ constexpr Color kRoof = Rgb(0x5C6063);
 constexpr Livery kBoxVan{Rgb(0x3E4C5E), Rgb(0x2C3644), Rgb(0xD6B04A), Rgb(0x7C8186), kFrame};
 
 // Built on first use: the tender rows take their engines' liveries from the engines' table.
-const std::array<WagonSpec, 14>& Wagons() {
+const std::array<WagonDesign, 14>& Wagons() {
     // clang-format off
     //  path                         kind                   length width height centres axles  r   tonnes
-    static const std::array<WagonSpec, 14> kWagons{{
+    static const std::array<WagonDesign, 14> kWagons{{
         // Passenger coaches, from a short four-wheeled teak coach to a modern double-decker.
         {"Wagons/Wagon_Transport01", WagonKind::Coach,       12.5f, 2.8f, 3.9f,  7.2f,  0, 0.46f, 14,
          {Rgb(0x7A4A2A), Rgb(0x5E3820), Rgb(0xC9A24A), kRoof, kFrame}, 5},
@@ -51,11 +51,11 @@ const std::array<WagonSpec, 14>& Wagons() {
          kBoxVan},
         // Tender cars, painted like their engines.
         {"Wagons/Wagon-Coal-lk14",   WagonKind::SteamTender, 8.8f,  3.0f, 3.55f, 5.2f,  2, 0.42f, 40,
-         SpecFor(Model::LK14).livery, 0, false, Model::LK14},
+         DesignFor(Model::LK14).livery, 0, false, Model::LK14},
         {"Wagons/Wagon-ls08",        WagonKind::SteamTender, 7.6f,  2.85f, 3.35f, 4.4f, 2, 0.42f, 30,
-         SpecFor(Model::LS08).livery, 0, false, Model::LS08},
+         DesignFor(Model::LS08).livery, 0, false, Model::LS08},
         {"Wagons/Wagon-vortan",      WagonKind::BoosterUnit, 18.5f, 3.05f, 4.2f, 10,    2, 0.6f,  88,
-         SpecFor(Model::VORTAN).livery, 0, false, Model::VORTAN},
+         DesignFor(Model::VORTAN).livery, 0, false, Model::VORTAN},
     }};
     // clang-format on
     return kWagons;
@@ -63,14 +63,14 @@ const std::array<WagonSpec, 14>& Wagons() {
 
 }  // namespace
 
-std::span<const WagonSpec> WagonSpecs() {
+std::span<const WagonDesign> WagonDesigns() {
     return Wagons();
 }
 
-const WagonSpec* FindWagonSpec(std::string_view path) {
-    for (const WagonSpec& spec : Wagons())
-        if (spec.path == path)
-            return &spec;
+const WagonDesign* FindWagonDesign(std::string_view path) {
+    for (const WagonDesign& design : Wagons())
+        if (design.path == path)
+            return &design;
     return nullptr;
 }
 

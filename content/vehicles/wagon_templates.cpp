@@ -4,9 +4,9 @@
 
 #include "content/parts/vehicle_parts.h"
 #include "content/parts/vehicle_physics.h"
-#include "content/vehicles/locomotive_spec.h"
+#include "content/vehicles/locomotive_design.h"
 #include "content/vehicles/wagon_builders.h"
-#include "content/vehicles/wagon_spec.h"
+#include "content/vehicles/wagon_design.h"
 #include "engine/resources/templates.h"
 #include "game/track/convoy_assembly.h"
 
@@ -16,53 +16,54 @@ namespace {
 
 // A tender car whose first gap the convoy assembly widens sits forward of its origin by as
 // much, so it couples up close to its engine and the next wagon close to it.
-float BodyAhead(const WagonSpec& spec) {
-    if (spec.kind != WagonKind::SteamTender && spec.kind != WagonKind::BoosterUnit)
+float BodyAhead(const WagonDesign& design) {
+    if (design.kind != WagonKind::SteamTender && design.kind != WagonKind::BoosterUnit)
         return 0;
-    const TenderCar* tender = FindTenderCar(SpecFor(spec.engine).objectName);
+    const TenderCar* tender = FindTenderCar(DesignFor(design.engine).objectName);
     return tender && tender->correctionFirst > 0 ? tender->correctionFirst : 0;
 }
 
 }  // namespace
 
-void BuildWagonBody(parts::VehicleParts& vehicle, const WagonSpec& spec) {
-    switch (spec.kind) {
+void BuildWagonBody(parts::VehicleParts& vehicle, const WagonDesign& design) {
+    switch (design.kind) {
         case WagonKind::Coach:
-            BuildCoach(vehicle, spec);
+            BuildCoach(vehicle, design);
             break;
         case WagonKind::OpenBox:
-            BuildOpenWagon(vehicle, spec);
+            BuildOpenWagon(vehicle, design);
             break;
         case WagonKind::Flat:
-            BuildFlatWagon(vehicle, spec);
+            BuildFlatWagon(vehicle, design);
             break;
         case WagonKind::Tank:
-            BuildTankWagon(vehicle, spec);
+            BuildTankWagon(vehicle, design);
             break;
         case WagonKind::SlattedVan:
         case WagonKind::BoxVan:
-            BuildVan(vehicle, spec);
+            BuildVan(vehicle, design);
             break;
         case WagonKind::SteamTender:
-            BuildSteamTender(vehicle, spec);
+            BuildSteamTender(vehicle, design);
             break;
         case WagonKind::BoosterUnit:
-            BuildBoosterUnit(vehicle, spec);
+            BuildBoosterUnit(vehicle, design);
             break;
     }
 }
 
-void BuildWagon(engine::GameObject& root, const WagonSpec& spec) {
-    parts::VehicleParts vehicle(root, std::string(spec.path));
-    BuildWagonBody(vehicle, spec);
-    vehicle.Finish(BodyAhead(spec));
-    parts::AddVehicleBody(vehicle, spec.massTonnes * 1000);
+void BuildWagon(engine::GameObject& root, const WagonDesign& design) {
+    parts::VehicleParts vehicle(root, std::string(design.path));
+    BuildWagonBody(vehicle, design);
+    vehicle.Finish(BodyAhead(design));
+    parts::AddVehicleBody(vehicle, design.massTonnes * 1000);
 }
 
 void RegisterWagonTemplates() {
-    for (const WagonSpec& spec : WagonSpecs())
-        engine::Templates::Register(std::string(spec.path),
-                                    [&spec](engine::GameObject& root) { BuildWagon(root, spec); });
+    for (const WagonDesign& design : WagonDesigns())
+        engine::Templates::Register(std::string(design.path), [&design](engine::GameObject& root) {
+            BuildWagon(root, design);
+        });
 }
 
 }  // namespace railmoor::vehicles

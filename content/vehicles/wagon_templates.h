@@ -7,9 +7,9 @@ class GameObject;
 
 namespace railmoor::vehicles {
 
-struct WagonSpec;
+struct WagonDesign;
 
-void BuildWagon(engine::GameObject& root, const WagonSpec& spec);
+void BuildWagon(engine::GameObject& root, const WagonDesign& design);
 void RegisterWagonTemplates();
 
 }  // namespace railmoor::vehicles

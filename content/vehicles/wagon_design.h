@@ -20,7 +20,7 @@ enum class WagonKind {
     BoosterUnit,  // the Vortan's second electric unit
 };
 
-struct WagonSpec {
+struct WagonDesign {
     std::string_view path;
     WagonKind kind;
     float length;  // over the buffer beams
@@ -39,8 +39,8 @@ struct WagonSpec {
 };
 
 // Every wagon and tender car template.
-std::span<const WagonSpec> WagonSpecs();
+std::span<const WagonDesign> WagonDesigns();
 // The row of a path, or null.
-const WagonSpec* FindWagonSpec(std::string_view path);
+const WagonDesign* FindWagonDesign(std::string_view path);
 
 }  // namespace railmoor::vehicles

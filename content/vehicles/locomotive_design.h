@@ -51,7 +51,7 @@ struct BodyLayout {
     int roofFans = 2;
 };
 
-struct LocoSpec {
+struct LocoDesign {
     Train::TrainModels model;
     // The locomotive object's name: the convoy assembly recognises the tender engines by it.
     const char* objectName;
@@ -65,7 +65,7 @@ struct LocoSpec {
 };
 
 // The ten rows in TrainModels order.
-std::span<const LocoSpec> LocomotiveSpecs();
-const LocoSpec& SpecFor(Train::TrainModels model);
+std::span<const LocoDesign> LocomotiveDesigns();
+const LocoDesign& DesignFor(Train::TrainModels model);
 
 }  // namespace railmoor::vehicles
