@@ -38,9 +38,9 @@ engine::Transform* FindBelow(engine::Transform& parent, std::string_view name) {
 
 }  // namespace
 
-SoundController& AddDriverSounds(engine::GameObject& convoyRoot, Train::TrainType traction) {
-    engine::GameObject& holder = *engine::CreateGameObject("Sounds", &convoyRoot.transform());
-    auto& sounds = *convoyRoot.AddComponent<SoundController>();
+SoundController& AddDriverSounds(engine::GameObject& vehicle, Train::TrainType traction) {
+    engine::GameObject& holder = *engine::CreateGameObject("Sounds", &vehicle.transform());
+    auto& sounds = *vehicle.AddComponent<SoundController>();
     sounds.soundHorn = Sound(holder, "sounds/horn", true);
     sounds.soundBell = Sound(holder, "sounds/bell", false);
     switch (traction) {

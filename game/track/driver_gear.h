@@ -13,8 +13,9 @@ class MailHook;
 class SoundController;
 
 // Horn, bell, the traction's engine sounds (steam: two exhaust beats and the idle hiss) and the
-// brake's release hiss and squeal, on a child "Sounds" of the convoy root.
-SoundController& AddDriverSounds(engine::GameObject& convoyRoot, Train::TrainType traction);
+// brake's release hiss and squeal, with their controller on `vehicle` (the locomotive or its
+// convoy root) and the sources on its new child "Sounds".
+SoundController& AddDriverSounds(engine::GameObject& vehicle, Train::TrainType traction);
 
 // The mail hook on the locomotive's arm "MailHookArm" (anywhere below it): a trigger box reaching
 // from the hinge to a little past the catcher, on the side the arm swings out to. Null, with an

@@ -74,10 +74,11 @@ TEST_F(DriverGearTest, EachTractionGetsItsOwnEngineSounds) {
 TEST_F(DriverGearTest, TheSoundsFollowTheirOwnConvoysLocomotive) {
     engine::GameObject& first = Convoy();
     auto* firstEngine = locomotive->AddComponent<VortTrainEngine>();
-    engine::GameObject& second = Convoy();
+    Convoy();
     auto* secondEngine = locomotive->AddComponent<VortTrainEngine>();
+    // On the convoy root, or on the locomotive itself as the templates have them.
     SoundController& firstSounds = AddDriverSounds(first, Train::TrainType::Diesel);
-    SoundController& secondSounds = AddDriverSounds(second, Train::TrainType::Steam);
+    SoundController& secondSounds = AddDriverSounds(*locomotive, Train::TrainType::Steam);
     runtime.Frame(0);
     EXPECT_EQ(firstSounds.dte, firstEngine);
     EXPECT_EQ(secondSounds.dte, secondEngine);
