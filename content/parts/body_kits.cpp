@@ -61,4 +61,16 @@ const engine::Mesh& BodyKits::Attach(engine::GameObject& object) {
     return *meshes.paint;
 }
 
+std::shared_ptr<engine::Mesh> SharedMesh(const std::string& key,
+                                         const std::function<void(MeshKit&)>& build) {
+    static std::map<std::string, std::shared_ptr<engine::Mesh>, std::less<>> shared;
+    auto& mesh = shared[key];
+    if (!mesh) {
+        MeshKit kit;
+        build(kit);
+        mesh = kit.Build(key);
+    }
+    return mesh;
+}
+
 }  // namespace railmoor::parts

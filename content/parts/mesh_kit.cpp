@@ -144,7 +144,7 @@ void MeshKit::Quad(const Vertex& a, const Vertex& b, const Vertex& c, const Vert
 
 void MeshKit::Lathe(const Vector3& base, const Vector3& axis, std::span<const Vector2> profile,
                     const Color& color, int segments) {
-    if (profile.size() < 2)
+    if (!recording_ || profile.size() < 2)
         return;
     segments = std::max(segments, 3);
     Vector3 a = axis.Normalized();
@@ -189,7 +189,7 @@ void MeshKit::Sphere(const Vector3& center, float radius, const Color& color, in
 
 void MeshKit::Loft(std::span<const Vector2> outline, std::span<const LoftSection> sections,
                    const Color& color) {
-    if (outline.size() < 3 || sections.size() < 2)
+    if (!recording_ || outline.size() < 3 || sections.size() < 2)
         return;
     auto normals = PolylineNormals(outline, true, RightOf);
     size_t count = sections.size();

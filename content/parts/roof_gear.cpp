@@ -1,7 +1,9 @@
 #include "content/parts/roof_gear.h"
 
 #include <cmath>
+#include <string>
 
+#include "content/parts/body_kits.h"
 #include "content/parts/mesh_kit.h"
 #include "content/parts/palette.h"
 #include "content/parts/vehicle_parts.h"
@@ -34,34 +36,37 @@ void AddPantograph(VehicleParts& vehicle, float z, float roofY, float facing) {
             Insulator(roof, {dx, roofY, z + dz}, 0.25f);
     roof.Box({0, base_y, z}, {1.2f, 0.08f, 1.2f}, palette::kFrameBlack);
 
-    // The arm, built in the pantograph's own frame from the hinge on the base frame.
-    MeshKit arm;
+    // The arm, built in the pantograph's own frame from the hinge on the base frame, the same
+    // for every pantograph that stands as high and faces the same way.
     float reach = kContactWireHeight - 0.12f - base_y;
-    // The lower arm rises from the hinge towards `facing` to the knee; the upper arm leans back
-    // over the hinge to the head.
-    Vector3 hinge{0, 0, -facing * 0.6f};
-    Vector3 knee{0, reach * 0.5f, facing * 0.9f};
-    Vector3 head{0, reach, 0};
-    for (float dx : {-0.35f, 0.35f})
-        arm.Bar(hinge + Vector3{dx, 0, 0}, knee + Vector3{dx * 0.2f, 0, 0}, 0.06f,
+    std::string key = "Pantograph " + std::to_string(reach) + (facing > 0 ? " ahead" : " back");
+    auto mesh = SharedMesh(key, [reach, facing](MeshKit& arm) {
+        // The lower arm rises from the hinge towards `facing` to the knee; the upper arm leans
+        // back over the hinge to the head.
+        Vector3 hinge{0, 0, -facing * 0.6f};
+        Vector3 knee{0, reach * 0.5f, facing * 0.9f};
+        Vector3 head{0, reach, 0};
+        for (float dx : {-0.35f, 0.35f})
+            arm.Bar(hinge + Vector3{dx, 0, 0}, knee + Vector3{dx * 0.2f, 0, 0}, 0.06f,
+                    palette::kRoofGrey);
+        arm.Bar(knee, head, 0.05f, palette::kRoofGrey);
+        arm.Bar(hinge + Vector3{0, 0.1f, 0.15f * facing}, knee + Vector3{0, -0.1f, 0}, 0.025f,
                 palette::kRoofGrey);
-    arm.Bar(knee, head, 0.05f, palette::kRoofGrey);
-    arm.Bar(hinge + Vector3{0, 0.1f, 0.15f * facing}, knee + Vector3{0, -0.1f, 0}, 0.025f,
-            palette::kRoofGrey);
-    arm.Cylinder(hinge + Vector3{-0.45f, 0, 0}, hinge + Vector3{0.45f, 0, 0}, 0.06f,
-                 palette::kFrameBlack, 10);
-    // The head: a collector bow with horns curving down at both ends.
-    arm.Box(head + Vector3{0, 0.06f, 0}, {1.5f, 0.05f, 0.12f}, palette::kCopper);
-    for (float side : {-1.0f, 1.0f})
-        arm.Bar(head + Vector3{side * 0.75f, 0.06f, 0}, head + Vector3{side * 0.95f, -0.12f, 0},
-                0.04f, palette::kRoofGrey);
-    arm.Bar(head + Vector3{-0.3f, 0, 0}, head + Vector3{0.3f, 0, 0}, 0.05f, palette::kRoofGrey);
+        arm.Cylinder(hinge + Vector3{-0.45f, 0, 0}, hinge + Vector3{0.45f, 0, 0}, 0.06f,
+                     palette::kFrameBlack, 10);
+        // The head: a collector bow with horns curving down at both ends.
+        arm.Box(head + Vector3{0, 0.06f, 0}, {1.5f, 0.05f, 0.12f}, palette::kCopper);
+        for (float side : {-1.0f, 1.0f})
+            arm.Bar(head + Vector3{side * 0.75f, 0.06f, 0}, head + Vector3{side * 0.95f, -0.12f, 0},
+                    0.04f, palette::kRoofGrey);
+        arm.Bar(head + Vector3{-0.3f, 0, 0}, head + Vector3{0.3f, 0, 0}, 0.05f, palette::kRoofGrey);
+    });
 
     engine::GameObject& pantograph = vehicle.AddChild("Pantograph", {0, base_y + 0.05f, z});
     engine::Material material;
     material.useVertexColor = true;
     material.smoothness = 0.6f;
-    pantograph.AddComponent<engine::MeshRenderer>(arm.Build("Pantograph"), material);
+    pantograph.AddComponent<engine::MeshRenderer>(std::move(mesh), material);
 }
 
 void AddRoofLine(VehicleParts& vehicle, float z0, float z1, float roofY) {

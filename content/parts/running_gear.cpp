@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <cstdio>
 #include <memory>
-#include <string>
-#include <tuple>
 
+#include "content/parts/body_kits.h"
 #include "content/parts/mesh_kit.h"
 #include "content/parts/palette.h"
 #include "content/parts/vehicle_parts.h"
@@ -26,6 +25,8 @@ namespace {
 
 constexpr float kHalfGauge = kGauge / 2;
 constexpr float kWheelWidth = 0.135f;
+// Round enough seen from the side of the line; a convoy carries a hundred of them.
+constexpr int kWheelSegments = 16;
 
 // One wheel about the x axis, its flange face on the rail's inner edge and its outer face towards
 // `side` (+1 right, -1 left).
@@ -36,22 +37,22 @@ void Wheel(MeshKit& kit, float side, const WheelsetPlan& plan) {
     // The steel tyre: flange, coned tread, and the rim seen from outside.
     const Vector2 tyre[] = {{0, r - 0.06f}, {0, r + 0.028f},           {0.022f, r + 0.028f},
                             {0.034f, r},    {kWheelWidth, r - 0.008f}, {kWheelWidth, r - 0.075f}};
-    kit.Lathe(base, axis, tyre, palette::kWheelTread, 24);
+    kit.Lathe(base, axis, tyre, palette::kWheelTread, kWheelSegments);
     const Vector2 back[] = {{0, 0}, {0, r - 0.06f}};
-    kit.Lathe(base, axis, back, plan.color, 24);
+    kit.Lathe(base, axis, back, plan.color, kWheelSegments);
     if (plan.style == WheelStyle::Disc) {
         const Vector2 disc[] = {{kWheelWidth - 0.01f, r - 0.075f},
                                 {kWheelWidth - 0.03f, r * 0.55f},
                                 {kWheelWidth + 0.02f, 0.16f},
                                 {kWheelWidth + 0.05f, 0.13f},
                                 {kWheelWidth + 0.05f, 0}};
-        kit.Lathe(base, axis, disc, plan.color, 24);
+        kit.Lathe(base, axis, disc, plan.color, kWheelSegments);
         return;
     }
     // Spoked: a thin web behind the spokes keeps the wheel solid from any angle.
     float face = side * (kHalfGauge + kWheelWidth - 0.03f);
     const Vector2 web[] = {{0.04f, r - 0.075f}, {0.04f, 0}};
-    kit.Lathe(base, axis, web, palette::kIronBlack, 24);
+    kit.Lathe(base, axis, web, palette::kIronBlack, kWheelSegments);
     int spokes = r > 0.6f ? 16 : 12;
     float spoke_length = r - 0.075f - 0.16f;
     for (int i = 0; i < spokes; ++i) {
@@ -68,19 +69,15 @@ void Wheel(MeshKit& kit, float side, const WheelsetPlan& plan) {
 }
 
 std::shared_ptr<engine::Mesh> WheelsetMesh(const WheelsetPlan& plan) {
-    using Key = std::tuple<float, int, float, float, float>;
-    static std::map<Key, std::shared_ptr<engine::Mesh>> cache;
-    Key key{plan.radius, static_cast<int>(plan.style), plan.color.r, plan.color.g, plan.color.b};
-    auto& mesh = cache[key];
-    if (!mesh) {
-        MeshKit kit;
+    char key[96];
+    std::snprintf(key, sizeof key, "Wheelset %.3f %d %.3f %.3f %.3f", plan.radius,
+                  static_cast<int>(plan.style), plan.color.r, plan.color.g, plan.color.b);
+    return SharedMesh(key, [&plan](MeshKit& kit) {
         kit.Cylinder({-kHalfGauge - 0.2f, 0, 0}, {kHalfGauge + 0.2f, 0, 0}, 0.085f,
                      palette::kWheelSteel, 12);
         Wheel(kit, 1, plan);
         Wheel(kit, -1, plan);
-        mesh = kit.Build("Wheelset");
-    }
-    return mesh;
+    });
 }
 
 }  // namespace

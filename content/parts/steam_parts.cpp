@@ -1,8 +1,10 @@
 #include "content/parts/steam_parts.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
+#include "content/parts/body_kits.h"
 #include "content/parts/mesh_kit.h"
 #include "content/parts/palette.h"
 #include "content/parts/running_gear.h"
@@ -117,20 +119,25 @@ void AddCouplingRods(VehicleParts& vehicle, std::span<const float> axleZs, float
     }
     float crank = wheelRadius * 0.5f;
     vehicle.wheels.rodWheelRadius = wheelRadius;
-    for (float side : {-1.0f, 1.0f}) {
-        MeshKit kit;
-        float length = front - back;
+    float length = front - back;
+    std::vector<float> pins(axleZs.begin(), axleZs.end());
+    std::string key = "CouplingRod";
+    for (float z : pins)
+        key += " " + std::to_string(z);
+    auto mesh = SharedMesh(key, [&](MeshKit& kit) {
         kit.Box({0, 0, 0}, {0.06f, 0.13f, length + 0.2f}, color);
-        for (float z : axleZs)
+        for (float z : pins)
             kit.Cylinder({-0.05f, 0, z - (back + length / 2)}, {0.05f, 0, z - (back + length / 2)},
                          0.1f, color, 12);
+    });
+    for (float side : {-1.0f, 1.0f}) {
         float x = side * (kGauge / 2 + 0.135f + 0.11f);
         engine::GameObject& rod =
             vehicle.AddChild("CouplingRod", {x, wheelRadius + crank, back + length / 2});
         engine::Material material;
         material.useVertexColor = true;
         material.smoothness = 0.7f;
-        rod.AddComponent<engine::MeshRenderer>(kit.Build("CouplingRod"), material);
+        rod.AddComponent<engine::MeshRenderer>(mesh, material);
         vehicle.wheels.AddRod(rod.transform(), crank);
     }
 }
