@@ -88,6 +88,12 @@ const std::vector<Viewpoint>& Viewpoints() {
                             {-0.6f * l - 3, 3.8f, z + 0.55f * l + 7},
                             {0, 1.9f, z - 0.1f * l},
                             40});
+            list.push_back({model + "/Side",
+                            Subject::Convoy,
+                            track,
+                            {-0.75f * l - 2, 2.2f, z},
+                            {0, 1.8f, z},
+                            45});
             list.push_back({model + "/Train",
                             Subject::Convoy,
                             track,

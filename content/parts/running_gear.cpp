@@ -64,7 +64,7 @@ void Wheel(MeshKit& kit, float side, const WheelsetPlan& plan) {
     // Counterweight opposite the crank, hub and crank pin.
     kit.Box(Vector3{face + side * 0.01f, -r * 0.55f, 0}, {0.07f, r * 0.35f, r * 0.9f}, plan.color);
     kit.Cylinder({face - side * 0.02f, 0, 0}, {face + side * 0.05f, 0, 0}, 0.19f, plan.color, 16);
-    kit.Cylinder({face, r * 0.5f, 0}, {face + side * 0.14f, r * 0.5f, 0}, 0.06f,
+    kit.Cylinder({face, r * kCrankRatio, 0}, {face + side * 0.14f, r * kCrankRatio, 0}, 0.06f,
                  palette::kWheelTread, 10);
 }
 

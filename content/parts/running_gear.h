@@ -15,6 +15,8 @@ class VehicleParts;
 
 // Standard gauge between the rails' inner faces, metres.
 inline constexpr float kGauge = 1.435f;
+// A steam engine's crank pins sit this far out on its driving wheels' radius.
+inline constexpr float kCrankRatio = 0.42f;
 
 enum class WheelStyle {
     Disc,    // cast disc wheels of wagons and modern engines

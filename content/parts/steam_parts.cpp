@@ -117,7 +117,7 @@ void AddCouplingRods(VehicleParts& vehicle, std::span<const float> axleZs, float
         front = std::max(front, z);
         back = std::min(back, z);
     }
-    float crank = wheelRadius * 0.5f;
+    float crank = wheelRadius * kCrankRatio;
     vehicle.wheels.rodWheelRadius = wheelRadius;
     float length = front - back;
     std::vector<float> pins(axleZs.begin(), axleZs.end());

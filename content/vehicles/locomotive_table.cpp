@@ -70,7 +70,7 @@ const std::array<LocoDesign, 10> kDesigns{{
      .width = 2.85f,
      .massTonnes = 48,
      // An old 4-4-0 passenger engine with tender: maroon with gold lining and brass.
-     .livery = {Rgb(0x842D3A), kBlack, Rgb(0xC9A24A), Rgb(0x2A2A2C), kBlack},
+     .livery = {Rgb(0x842D3A), kBlack, Rgb(0xC9A24A), Rgb(0x2A2A2C), Rgb(0x5E1E24)},
      .steam = {.cabBack = -6.0f,
                .cabFront = -3.9f,
                .smokeboxFront = 5.8f,

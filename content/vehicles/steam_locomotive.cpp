@@ -126,9 +126,9 @@ void BuildSteamLocomotive(VehicleParts& v, const LocoDesign& design) {
     k.Box({0, board - 0.04f, (rear + half) / 2}, {design.width, 0.08f, half - rear},
           palette::kIronBlack);
     for (float side : {-1.0f, 1.0f}) {
-        k.Box({side * design.width / 2, board - 0.14f, (rear + half) / 2},
-              {0.04f, 0.2f, half - rear}, l.body);
-        k.Box({side * (design.width / 2 + 0.021f), board - 0.1f, (rear + half) / 2},
+        k.Box({side * design.width / 2, board - 0.1f, (rear + half) / 2},
+              {0.04f, 0.12f, half - rear}, l.body);
+        k.Box({side * (design.width / 2 + 0.021f), board - 0.09f, (rear + half) / 2},
               {0.005f, 0.03f, half - rear - 0.1f}, l.stripe);
     }
     AddEndGear(k, half, 1, design.width - 0.2f, palette::kBufferBeamRed);

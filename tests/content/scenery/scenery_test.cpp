@@ -9,6 +9,7 @@
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/mesh.h"
@@ -79,6 +80,18 @@ TEST_F(SceneryTest, APatchPlantsItsCountWithinItsRadiusTheSameWayForTheSameSeed)
     // Every kind of the region shows up in a patch this size.
     for (auto* r : a.gameObject().GetComponentsInChildren<engine::InstancedMeshRenderer>())
         EXPECT_FALSE(r->matrices.empty()) << r->gameObject().name();
+}
+
+TEST_F(SceneryTest, BuildingEveryTemplateLogsNothing) {
+    engine::LogCapture log;
+    for (CityAnbient region : kRegions)
+        for (const SceneryItem& item : SceneryItems(region))
+            engine::Templates::Instantiate(SceneryTemplatePath(region, item.name));
+    for (const std::string& path : TownBuildingPaths())
+        engine::Templates::Instantiate(path);
+    AddSceneryPatch(nullptr, CityAnbient::snow, engine::Vector3::zero, 10, 20, 1);
+    runtime.RunFrames(2);
+    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front().text;
 }
 
 TEST_F(SceneryTest, TownBuildingsAreFiledLowAndHigh) {
