@@ -1,13 +1,16 @@
 // The railmoor executable: reads the command line, opens the saved game and the log in the data
-// folder, loads the first scene and runs it headless, offscreen for a screenshot, or in a window.
+// folder, loads the start scene (or the one asked for) and runs the game headless, offscreen for
+// a screenshot, in a window, or with the autopilot driving.
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "app/autopilot_mode.h"
 #include "app/options.h"
 #include "app/run_modes.h"
+#include "app/save_points.h"
 #include "content/preview_scene.h"
-#include "content/register_content.h"
+#include "content/start/game_scenes.h"
 #include "content/test_scene.h"
 #include "engine/core/data_dir.h"
 #include "engine/core/log.h"
@@ -38,16 +41,19 @@ int main(int argc, char** argv) {
     int code = 0;
     {
         engine::Runtime runtime;
-        railmoor::RegisterContent();
+        SavePoints saves(runtime);
+        railmoor::RegisterGameScenes();
         railmoor::RegisterTestScene();
         railmoor::RegisterPreviewScenes();
-        std::string first = options.scene.value_or(std::string(railmoor::kTestSceneName));
+        std::string first = options.scene.value_or(std::string(railmoor::kStartSceneName));
         if (!engine::SceneManager::IsRegistered(first)) {
             std::cerr << "railmoor: no scene named '" << first << "'\n";
             code = 2;
         } else {
             engine::SceneManager::LoadScene(first);
-            if (options.headless)
+            if (options.autopilot)
+                code = RunAutopilotMode(runtime, options);
+            else if (options.headless)
                 code = RunHeadless(runtime, options);
             else if (options.screenshot)
                 code = RunScreenshot(runtime, options);

@@ -71,6 +71,21 @@ const std::vector<OptionRow>& Table() {
              o.dataDir = std::string(v);
              return std::nullopt;
          }},
+        {"--autopilot", "LEGS",
+         "drive LEGS station-to-station legs headless, printing each, then exit",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 1)
+                 return "--autopilot needs a whole number of at least 1, not '" + std::string(v) +
+                        "'";
+             o.autopilot = *n;
+             return std::nullopt;
+         }},
+        {"--train", "NAME", "the train the autopilot drives, by short name (LS08, VORTAN, 181...)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.train = std::string(v);
+             return std::nullopt;
+         }},
     };
     return rows;
 }

@@ -16,6 +16,10 @@ struct Options {
     int height = 720;
     std::optional<std::string> dataDir;
     std::optional<std::string> scene;  // the scene to start in instead of the first one
+    // Drive this many free-play legs headless, then exit.
+    std::optional<int> autopilot;
+    // Short name of the train the autopilot drives ("LS08").
+    std::optional<std::string> train;
 };
 
 struct ParsedOptions {

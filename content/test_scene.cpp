@@ -265,7 +265,7 @@ void BuildTestScene(Scene& scene) {
 }
 
 void RegisterTestScene() {
-    engine::SceneManager::Register(std::string(kTestSceneName), 0, BuildTestScene);
+    engine::SceneManager::Register(std::string(kTestSceneName), kTestSceneIndex, BuildTestScene);
 }
 
 }  // namespace railmoor

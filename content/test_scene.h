@@ -11,8 +11,10 @@ class Scene;
 namespace railmoor {
 
 inline constexpr std::string_view kTestSceneName = "TestScene";
+// Past the game's own scenes (0 .. 2), so that loading by build index reaches those.
+inline constexpr int kTestSceneIndex = 90;
 
-// Registers it with the scene manager at build index 0.
+// Registers it with the scene manager at kTestSceneIndex.
 void RegisterTestScene();
 void BuildTestScene(engine::Scene& scene);
 

@@ -1,0 +1,54 @@
+#include "app/autopilot_mode.h"
+
+#include <filesystem>
+#include <iostream>
+
+#include "content/free_play/autopilot_session.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/platform/game_loop.h"
+#include "engine/platform/renderer.h"
+#include "engine/platform/ui_layer.h"
+#include "engine/platform/window.h"
+#include "engine/render/screen_capture.h"
+
+namespace railmoor::app {
+
+int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
+    railmoor::AutopilotSession session;
+    session.legs = *options.autopilot;
+    session.train = options.train.value_or("");
+    if (!options.screenshot)
+        return RunAutopilot(runtime, session, std::cout);
+
+    engine::WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.offscreen = true;
+    auto window = engine::Window::Create(w);
+    engine::Renderer renderer;
+    if (!window || !renderer.Initialize()) {
+        engine::log::Error("No picture of the drive: no usable OpenGL context");
+        return RunAutopilot(runtime, session, std::cout);
+    }
+    renderer.Attach(runtime);
+    engine::platform::UiLayer ui(*window);
+    const std::filesystem::path path = *options.screenshot;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    int frame = 0;
+    session.frame = [&] {
+        if (++frame == options.frames.value_or(-1))
+            engine::ScreenCapture::CaptureScreenshot(path.string());
+        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+    };
+    int code = RunAutopilot(runtime, session, std::cout);
+    if (!std::filesystem::exists(path)) {
+        engine::ScreenCapture::CaptureScreenshot(path.string());
+        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+    }
+    renderer.Detach();
+    return code;
+}
+
+}  // namespace railmoor::app

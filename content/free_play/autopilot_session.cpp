@@ -1,0 +1,48 @@
+#include "content/free_play/autopilot_session.h"
+
+#include <ostream>
+
+#include "content/start/game_scenes.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/runtime.h"
+#include "engine/core/scene.h"
+#include "engine/core/time.h"
+#include "game/menus/autopilot.h"
+
+namespace railmoor {
+namespace {
+
+// Twenty frames a game second: enough for the levers, and quick to run.
+constexpr double kFrame = 1.0 / 20;
+
+}  // namespace
+
+int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std::ostream& out) {
+    Autopilot* pilot = nullptr;
+    int listener = 0;
+    runtime.sceneLoaded().Add(&listener, [&](engine::Scene& scene, engine::LoadSceneMode) {
+        if (scene.name() != kFreePlaySceneName)
+            return;
+        pilot = engine::CreateGameObject("Autopilot")->AddComponent<Autopilot>();
+        pilot->legs = session.legs;
+        pilot->train = session.train;
+        pilot->report = [&out](const std::string& line) { out << line << std::endl; };
+    });
+    float limit = session.secondsPerLeg * static_cast<float>(session.legs + 1);
+    while (!(pilot && pilot->done()) && !runtime.quitRequested() &&
+           engine::Time::State().time < limit) {
+        if (session.frame)
+            session.frame();
+        else
+            runtime.Frame(kFrame);
+    }
+    runtime.sceneLoaded().Remove(&listener);
+    if (pilot && pilot->done())
+        return 0;
+    engine::log::Error("Autopilot: gave up after " + std::to_string(pilot ? pilot->legsDone() : 0) +
+                       " of " + std::to_string(session.legs) + " legs");
+    return 1;
+}
+
+}  // namespace railmoor

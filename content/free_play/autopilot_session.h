@@ -1,0 +1,28 @@
+#pragma once
+// A headless run of the game from its start scene in which the autopilot drives free play: the
+// loading scene, the free-play scene, then `legs` departures and arrivals, as fast as the
+// machine runs the frames. Each of the autopilot's lines goes to `out`.
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+namespace engine {
+class Runtime;
+}
+
+namespace railmoor {
+
+struct AutopilotSession {
+    int legs = 1;
+    std::string train;  // short name; empty drives the train at the station
+    // Game seconds a leg may take before the run gives up.
+    float secondsPerLeg = 1800;
+    // Runs one frame; unset, a headless frame of a twentieth of a second.
+    std::function<void()> frame;
+};
+
+// The game's scenes must be registered and the start scene requested. Returns 0 once every leg
+// is driven, 1 when the run gives up (with a line on the error log saying why).
+int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std::ostream& out);
+
+}  // namespace railmoor

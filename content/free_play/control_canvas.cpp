@@ -1,0 +1,143 @@
+#include <string>
+
+#include "content/free_play/free_play_hud.h"
+#include "content/ui_kit/hud_sprites.h"
+#include "content/ui_kit/hud_theme.h"
+#include "content/ui_kit/widgets.h"
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "engine/ui/toggle.h"
+#include "game/menus/mini_map_detail_show_behaviour.h"
+#include "game/menus/mini_map_image_manager.h"
+#include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/mini_map_no_money_bhehaviour.h"
+
+namespace railmoor {
+
+using namespace ui_kit;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+// Box hidden above the top edge, and shown just below it.
+constexpr Vector2 kMessageHidden{0, 200};
+constexpr Vector2 kMessageShown{0, -36};
+
+// The map's frame; the map view fills it with the line and its cities.
+GameObject* MapFrame(GameObject& canvas, MiniMapMenuManager& hub) {
+    GameObject* map = Panel(canvas, "MapScroll", anchor::kStretch, {}, {}, theme::kPanelDeep);
+    Rect(*map).Stretch(120, 90, 120, 90);
+    AddLabel(*Element(*map, "Title", anchor::kTop, {0, -24}, {800, 60}), "RAILWAY MAP",
+             theme::kTitleSize, theme::kText);
+    IconButtonParts close = IconButton(*map, "ButtonClose", anchor::kTopRight, {-24, -24}, 100,
+                                       HudArt::IconClose, theme::kRed);
+    close.object->AddComponent<engine::Button>()->onClick.AddListener(map,
+                                                                      [&hub] { hub.OnMenuShow(); });
+    return map;
+}
+
+void MessageBox(GameObject& canvas, MiniMapNoMoneyBhehaviour& panel) {
+    GameObject* message = Fill(canvas, "Message");
+    GameObject* box =
+        Panel(*message, "MessageBox", anchor::kTop, kMessageHidden, {1100, 130}, theme::kPanelDeep);
+    GameObject* icon = Element(*box, "Icon", anchor::kLeft, {24, 0}, {86, 86});
+    AddPicture(*icon, HudArt::Disc, theme::kGold);
+    AddPicture(*Fill(*icon, "Glyph", 18), HudArt::IconStar, theme::kText);
+    GameObject* text = Element(*box, "MessageText", anchor::kStretch, {}, {});
+    Rect(*text).Stretch(130, 10, 30, 10);
+    engine::Text* label =
+        AddLabel(*text, "", theme::kLabelSize, theme::kText, engine::TextAnchor::MiddleLeft);
+    label->horizontalOverflow = engine::Text::HorizontalWrapMode::Wrap;
+    panel.message = message;
+    panel.messageBox = &Rect(*box);
+    panel.messageText = label;
+    panel.initialPosition = kMessageHidden;
+    panel.finalPosition = kMessageShown;
+    panel.timeToWait = 2.5f;
+    message->SetActive(false);
+}
+
+// One tab of the detail panel: its toggle and its scroll view of cards.
+engine::RectTransform* Tab(GameObject& status, const std::string& toggleName,
+                           const std::string& viewName, const std::string& caption, float x) {
+    GameObject* tab = Element(status, toggleName, anchor::kTopLeft, {x, 0}, {300, 70});
+    engine::Image* face = AddPicture(*tab, HudArt::Pill, theme::kPanelLight, 64 / 70.0f);
+    auto* toggle = tab->AddComponent<engine::Toggle>();
+    toggle->targetGraphic = face;
+    AddLabel(*Fill(*tab, "Text"), caption, theme::kSmallSize, theme::kText);
+    GameObject* view = Element(status, viewName, anchor::kStretch, {}, {});
+    Rect(*view).Stretch(0, 0, 0, 90);
+    auto* scroll = view->AddComponent<engine::ScrollRect>();
+    scroll->vertical = false;
+    GameObject* viewport = Fill(*view, "Viewport");
+    viewport->AddComponent<engine::RectMask>();
+    GameObject* content = Element(*viewport, "Content", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {1600, 0});
+    scroll->content = &Rect(*content);
+    scroll->viewport = &Rect(*viewport);
+    return scroll->content;
+}
+
+void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail) {
+    GameObject* panel = Panel(canvas, "DetailPanel", anchor::kStretch, {}, {}, theme::kPanelDeep);
+    Rect(*panel).Stretch(160, 120, 160, 120);
+    detail.detailPanel = panel;
+    detail.stationText =
+        AddLabel(*Element(*panel, "StationText", anchor::kTop, {0, -26}, {1200, 60}), "",
+                 theme::kTitleSize, theme::kText);
+    GameObject* level = Element(*panel, "Level", anchor::kTopLeft, {30, -20}, {110, 110});
+    detail.LevelIcon = AddPicture(*level, HudArt::IconStar, theme::kGold);
+    detail.levelText =
+        AddLabel(*Fill(*level, "LevelText"), "1", theme::kLabelSize, theme::kPanelDeep);
+    GameObject* status = Element(*panel, "StatusPanel", anchor::kStretch, {}, {});
+    Rect(*status).Stretch(30, 140, 30, 120);
+    detail.statusPanel = status;
+    Tab(*status, MiniMapDetailShowBehaviour::kProductionToggle,
+        MiniMapDetailShowBehaviour::kProductionScrollView, "PRODUCTION", 0);
+    detail.deliveryContent =
+        Tab(*status, "DeliveryToggle", "Delevery Scroll View", "DELIVERY", 320);
+    detail.upgradeContent = Tab(*status, "UpgradeToggle", "Upgrade Scroll View", "UPGRADES", 640);
+    PillButtonParts upgrade = PillButton(*panel, "ButtonUpgrade", anchor::kBottomRight, {-30, 26},
+                                         {420, 90}, "UPGRADE", theme::kGreen, HudArt::IconCash);
+    detail.upgradeButton = upgrade.button;
+    detail.cashText =
+        AddLabel(*Element(*panel, "UpgradePrice", anchor::kBottomRight, {-470, 26}, {300, 90}), "",
+                 theme::kLabelSize, theme::kGold, engine::TextAnchor::MiddleRight);
+    auto* images = panel->AddComponent<ImageMiniMapManager>();
+    using Icons = ImageMiniMapManager::StationIcons;
+    images->images.assign(static_cast<size_t>(Icons::IconMaxLevel) + 1, HudSprite(HudArt::Disc));
+    images->images[static_cast<size_t>(Icons::ActiveIcon)] = HudSprite(HudArt::IconStar);
+    images->images[static_cast<size_t>(Icons::IconFuel)] = HudSprite(HudArt::IconFuel);
+    images->images[static_cast<size_t>(Icons::IconMonetary)] = HudSprite(HudArt::IconCash);
+    images->images[static_cast<size_t>(Icons::IconMaxLevel)] = HudSprite(HudArt::IconStar);
+    detail.images = images;
+    panel->SetActive(false);
+}
+
+}  // namespace
+
+MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
+    engine::Canvas* canvas = MakeCanvas(scene, "ControlCanvas", 20);
+    GameObject& object = canvas->gameObject();
+    auto* cash = object.AddComponent<engine::AudioSource>();
+    cash->clip = engine::AudioClip::Load("sounds/cash_register");
+    auto* hub = object.AddComponent<MiniMapMenuManager>();
+    hub->canvas = canvas;
+    auto* detail = object.AddComponent<MiniMapDetailShowBehaviour>();
+    auto* messages = object.AddComponent<MiniMapNoMoneyBhehaviour>();
+    GameObject* map = MapFrame(object, *hub);
+    hub->MapScroll = map;
+    messages->miniMap = map;
+    DetailPanel(object, *detail);
+    MessageBox(object, *messages);
+    return hub;
+}
+
+}  // namespace railmoor

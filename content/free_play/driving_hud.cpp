@@ -1,0 +1,124 @@
+#include <string>
+#include <vector>
+
+#include "content/free_play/free_play_hud.h"
+#include "content/ui_kit/hud_sprites.h"
+#include "content/ui_kit/hud_theme.h"
+#include "content/ui_kit/widgets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/track/button_bell.h"
+#include "game/track/button_horn.h"
+#include "game/track/button_light.h"
+#include "game/track/button_mail_hook.h"
+#include "game/track/button_safe_brake.h"
+#include "game/track/custom_ui_button.h"
+#include "game/track/game_hud_slider_event_handler.h"
+
+namespace railmoor {
+
+using namespace ui_kit;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kButton = 124;
+constexpr Vector2 kLever{130, 480};
+
+struct HudButton {
+    GameObject* object;
+    engine::Image* icon;
+};
+
+// A round driving button; its picture shows pressed while held (or while switched on).
+HudButton DriveButton(GameObject& panel, const std::string& name, const Anchor& where,
+                      Vector2 position, HudArt icon, engine::Color face, bool isSwitch,
+                      const std::string& caption) {
+    IconButtonParts parts = IconButton(panel, name, where, position, kButton, icon, face);
+    auto* button = parts.object->AddComponent<CustomUiButton>();
+    button->spritebuttonUp = HudSprite(HudArt::Disc);
+    button->spritebuttonDown = HudSprite(HudArt::DiscPressed);
+    button->checkButton = isSwitch;
+    // The button's own handlers take its messages.
+    button->eventTarget = parts.object;
+    AddLabel(*Element(*parts.object, "Caption", anchor::kBottom, {0, -30}, {220, 28}), caption,
+             theme::kSmallSize - 6, theme::kTextDim);
+    return {parts.object, parts.icon};
+}
+
+engine::Slider* DriveLever(GameObject& panel, const std::string& name, const Anchor& where,
+                           Vector2 position, const std::string& caption, engine::Color tint) {
+    engine::Slider* slider = Lever(panel, name, where, position, kLever, caption, tint);
+    slider->gameObject().AddComponent<GameHUDSliderEventHandler>();
+    return slider;
+}
+
+void Controls(GameObject& panel) {
+    // Shading along the bottom edge keeps the gauges readable over a bright ground.
+    EdgeShade(panel, "BottomShade", false, 300, {0, 0, 0, 0.4f});
+    DriveLever(panel, "sliderThrottle", anchor::kBottomLeft, {70, 110}, "THROTTLE", theme::kGreen);
+    DriveLever(panel, "sliderBrake", anchor::kBottomRight, {-70, 110}, "BRAKE", theme::kRed);
+
+    // The right thumb's column beside the brake: safe brake, horn, bell.
+    HudButton safe = DriveButton(panel, "ButtonSafeBrake", anchor::kBottomRight, {-250, 120},
+                                 HudArt::IconBrake, theme::kRed, true, "SAFE BRAKE");
+    auto* safe_brake = safe.object->AddComponent<ButtonSafeBrake>();
+    safe_brake->iconButton = safe.icon;
+    safe_brake->imgsBrake = {HudSprite(HudArt::IconBrake), HudSprite(HudArt::IconBrake)};
+    HudButton horn = DriveButton(panel, "ButtonHorn", anchor::kBottomRight, {-250, 300},
+                                 HudArt::IconHorn, theme::kOrange, false, "HORN");
+    auto* horn_handler = horn.object->AddComponent<ButtonHorn>();
+    horn_handler->iconButton = horn.icon;
+    horn_handler->imgsHorn = {HudSprite(HudArt::IconHorn), HudSprite(HudArt::IconHorn)};
+    HudButton bell = DriveButton(panel, "ButtonBell", anchor::kBottomRight, {-250, 480},
+                                 HudArt::IconBell, theme::kGold, false, "BELL");
+    auto* bell_handler = bell.object->AddComponent<ButtonBell>();
+    bell_handler->iconButton = bell.icon;
+    bell_handler->imgsBell = {HudSprite(HudArt::IconBell), HudSprite(HudArt::IconBell)};
+
+    // The left thumb's column beside the throttle: light and mail hook.
+    HudButton light = DriveButton(panel, "ButtonLight", anchor::kBottomLeft, {250, 120},
+                                  HudArt::IconLight, theme::kBlue, false, "LIGHT");
+    auto* light_handler = light.object->AddComponent<ButtonLight>();
+    light_handler->iconButton = light.icon;
+    light_handler->imgsLight = {HudSprite(HudArt::IconLight), HudSprite(HudArt::IconLightOn)};
+    HudButton hook = DriveButton(panel, "ButtonMailHook", anchor::kBottomLeft, {250, 300},
+                                 HudArt::IconHook, theme::kSteel, false, "MAIL HOOK");
+    auto* hook_handler = hook.object->AddComponent<ButtonMailHook>();
+    hook_handler->iconButton = hook.icon;
+    hook_handler->imgsHook = {HudSprite(HudArt::IconHook), HudSprite(HudArt::IconHook)};
+
+    DriveButton(panel, "ButtonChangeCamera", anchor::kTopRight, {-36, -36}, HudArt::IconCamera,
+                theme::kBlue, false, "VIEW");
+
+    GaugeParts speed = Gauge(panel, "SpeedometerBackground", "TextSpeedometer", anchor::kBottom,
+                             {-180, 24}, 340, "KM/H");
+    GaugeParts power = Gauge(panel, "TachometerBackground", "TextTachometer", anchor::kBottom,
+                             {190, 24}, 290, "POWER");
+    // At rest the needles lie at the start of their scales.
+    speed.needle->transform().SetLocalEulerAngles({0, 0, 135});
+    power.needle->transform().SetLocalEulerAngles({0, 0, 150});
+}
+
+}  // namespace
+
+DrivingHud BuildDrivingHud(engine::Scene& scene) {
+    DrivingHud hud;
+    hud.root = scene.CreateObject("GameHUD");
+    engine::Canvas* canvas = MakeCanvas(scene, "Canvas", 10);
+    canvas->transform().SetParent(&hud.root->transform(), false);
+    GameObject* panel = Fill(canvas->gameObject(), "Panel");
+    Controls(*panel);
+    IconButtonParts pause = IconButton(canvas->gameObject(), "ButtonPause", anchor::kTopLeft,
+                                       {36, -36}, kButton, HudArt::IconPause, theme::kPanelLight);
+    pause.object->AddComponent<engine::Button>()->targetGraphic = pause.face;
+    hud.pauseButton = pause.object;
+    return hud;
+}
+
+}  // namespace railmoor

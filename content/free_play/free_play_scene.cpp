@@ -1,0 +1,107 @@
+#include "content/free_play/free_play_scene.h"
+
+#include <memory>
+
+#include "content/free_play/free_play_hud.h"
+#include "content/free_play/free_play_world.h"
+#include "content/free_play/scene_items.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/render/camera.h"
+#include "engine/ui/button.h"
+#include "game/cameras/convoy_follow_camera.h"
+#include "game/cameras/station_showcase_camera.h"
+#include "game/data/button_fuel.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/menus/menu_controller.h"
+#include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/scroll_trains_behaviour.h"
+#include "game/track/custom_ui_button.h"
+#include "game/track/keyboard_controller.h"
+
+namespace railmoor {
+namespace {
+
+using engine::GameObject;
+using engine::Scene;
+
+engine::Camera* MainCamera(Scene& scene) {
+    GameObject* object = scene.CreateObject("Main Camera");
+    object->SetTag("MainCamera");
+    auto* camera = object->AddComponent<engine::Camera>();
+    camera->fieldOfView = 55;
+    camera->nearClipPlane = 0.5f;
+    camera->farClipPlane = 3000;
+    object->AddComponent<ConvoyFollowCamera>();
+    object->AddComponent<StationShowcaseCamera>();
+    return camera;
+}
+
+// The controllers, the HUDs and the wiring between them.
+void Controllers(Scene& scene) {
+    engine::Camera* camera = MainCamera(scene);
+    StationHud station = BuildStationHud(scene);
+    DrivingHud driving = BuildDrivingHud(scene);
+    MiniMapMenuManager* hub = BuildControlCanvas(scene);
+    Overlay overlay = BuildOverlay(scene);
+
+    GameObject* controller = scene.CreateObject("GameController");
+    auto* menu = controller->AddComponent<MenuController>();
+    menu->gameHud = driving.root;
+    menu->mainMenuHUD = station.canvas;
+    menu->imgFade = overlay.fade;
+    auto* menu_hub = controller->AddComponent<MainMenuManager>();
+    menu_hub->canvas = station.canvas;
+    auto* carousel = controller->AddComponent<ScrollTrainsBehaviour>();
+    carousel->trainScrollContent = station.trainScrollContent;
+    carousel->scrollTrain = station.trainScroll;
+    carousel->wagonAttachedPanel = station.wagonAttachedPanel;
+    controller->AddComponent<KeyboardController>();
+
+    // The map opens from the station HUD and from the road.
+    for (GameObject* button : {station.miniMapButton, driving.pauseButton})
+        button->GetComponent<engine::Button>()->onClick.AddListener(hub,
+                                                                    [hub] { hub->OnMenuShow(); });
+    if (engine::Transform* view = driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera"))
+        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &camera->gameObject();
+}
+
+}  // namespace
+
+std::vector<engine::SceneStep> FreePlaySceneSteps() {
+    auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
+    return {
+        [world](Scene& scene) {
+            *world = PackagedFreePlayWorld();
+            BuildSky(scene);
+            if (*world)
+                BuildGround(scene, (*world)->world.terrain);
+        },
+        [world](Scene& scene) {
+            if (*world)
+                BuildTrackBed(scene, (*world)->line);
+        },
+        [world](Scene& scene) {
+            if (!*world)
+                return;
+            BuildTunnels(scene, **world);
+            BuildBridges(scene, **world);
+            BuildWarningBoards(scene, (*world)->world.layout);
+        },
+        [world](Scene& scene) {
+            if (*world)
+                BuildScenery(scene, **world);
+        },
+        [world](Scene& scene) {
+            if (!*world)
+                return;
+            BuildStations(scene, **world);
+            BuildMailPosts(scene, **world);
+        },
+        Controllers,
+    };
+}
+
+}  // namespace railmoor

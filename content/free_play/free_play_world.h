@@ -1,0 +1,44 @@
+#pragma once
+// The world of the free-play scene, built from the packaged line: the ground's heightfield, the
+// track along the path with its ballast, sleepers and rails, the tunnels and bridges, the
+// warning boards before the tight curves, the trees and rocks of each region, and the sky.
+#include <memory>
+#include <vector>
+
+#include "content/free_play/track_line.h"
+#include "game/track/train_path_item.h"
+#include "game/world/railway_world.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace railmoor {
+
+class CitieManager;
+class RailwayController;
+
+struct FreePlayWorld {
+    RailwayWorld world;
+    TrainPath path;
+    TrackLine line{TrainPath{}};
+};
+
+// The packaged world, read once per run; null (with an error line) when it does not read.
+std::shared_ptr<const FreePlayWorld> PackagedFreePlayWorld();
+
+void BuildSky(engine::Scene& scene);
+void BuildGround(engine::Scene& scene, const RailwayTerrain& terrain);
+void BuildTrackBed(engine::Scene& scene, const TrackLine& line);
+void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world);
+void BuildBridges(engine::Scene& scene, const FreePlayWorld& world);
+void BuildWarningBoards(engine::Scene& scene, const RailwayLayout& layout);
+void BuildScenery(engine::Scene& scene, const FreePlayWorld& world);
+// A station of its region's style per city, its platform along the city's zone of the line and
+// its convoy point where the layout puts it; returns their managers in layout order.
+std::vector<CitieManager*> BuildStations(engine::Scene& scene, const FreePlayWorld& world);
+// The mail posts on both sides of the line, with the places where the bags hang for the mail
+// hook, handed to the rails controller that lays the bags at each departure.
+RailwayController* BuildMailPosts(engine::Scene& scene, const FreePlayWorld& world);
+
+}  // namespace railmoor

@@ -1,0 +1,146 @@
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "content/free_play/free_play_world.h"
+#include "content/parts/mesh_kit.h"
+#include "content/parts/nature.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/math/matrix4x4.h"
+#include "engine/math/vector2.h"
+#include "engine/render/instanced_mesh_renderer.h"
+
+namespace railmoor {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+// Keep the line, its cuttings and the stations clear.
+constexpr float kClearOfTrack = 22;
+constexpr float kClearOfStation = 90;
+constexpr float kGrid = 26;
+
+// A small deterministic generator, so that the land looks the same on every run.
+class Scatter {
+  public:
+    explicit Scatter(uint32_t seed) : state_(seed) {}
+    float Next() {
+        state_ = state_ * 1664525u + 1013904223u;
+        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
+    }
+
+  private:
+    uint32_t state_;
+};
+
+// One shape of each kind, drawn many times turned and scaled.
+std::shared_ptr<engine::Mesh> Pine(bool snow) {
+    parts::MeshKit kit;
+    parts::AddConifer(kit, Vector3::zero, 11, Color::FromRgba8(42, 84, 52), snow, 3);
+    return kit.Build(snow ? "SnowPine" : "Pine");
+}
+
+std::shared_ptr<engine::Mesh> Broadleaf() {
+    parts::MeshKit kit;
+    parts::AddBroadleaf(kit, Vector3::zero, 9, Color::FromRgba8(96, 72, 50),
+                        Color::FromRgba8(72, 112, 52), 5);
+    return kit.Build("Broadleaf");
+}
+
+std::shared_ptr<engine::Mesh> Cactus() {
+    parts::MeshKit kit;
+    parts::AddCactus(kit, Vector3::zero, 5, 7);
+    return kit.Build("Cactus");
+}
+
+std::shared_ptr<engine::Mesh> Rock(Color color) {
+    parts::MeshKit kit;
+    parts::AddRock(kit, Vector3::zero, 2.4f, color, false, 11);
+    return kit.Build("Rock");
+}
+
+// Within the clearance of a platform, measured from the line between its two ends.
+bool NearStation(const RailwayLayout& layout, float x, float z) {
+    for (const RailwayStation& s : layout.stations) {
+        engine::Vector2 a{s.platformStart.x, s.platformStart.z},
+            b{s.platformEnd.x, s.platformEnd.z};
+        engine::Vector2 ab = b - a, p{x, z};
+        float t = engine::Mathf::Clamp01(engine::Vector2::Dot(p - a, ab) / ab.SqrMagnitude());
+        if (engine::Vector2::Distance(p, a + ab * t) < kClearOfStation)
+            return true;
+    }
+    return false;
+}
+
+engine::InstancedMeshRenderer* Kind(engine::Transform& parent, const char* name,
+                                    std::shared_ptr<engine::Mesh> mesh) {
+    auto* renderer =
+        engine::CreateGameObject(name, &parent)->AddComponent<engine::InstancedMeshRenderer>();
+    renderer->mesh = std::move(mesh);
+    renderer->material.useVertexColor = true;
+    renderer->material.smoothness = 0.05f;
+    renderer->cellSize = 200;
+    return renderer;
+}
+
+}  // namespace
+
+void BuildScenery(engine::Scene& scene, const FreePlayWorld& world) {
+    const RailwayTerrain& terrain = world.world.terrain;
+    if (terrain.resolution < 2)
+        return;
+    engine::GameObject* scenery = scene.CreateObject("Scenery");
+    engine::Transform& root = scenery->transform();
+    enum { kPine, kSnowPine, kBroadleaf, kCactus, kRock, kSandRock };
+    std::array<engine::InstancedMeshRenderer*, 6> kinds{
+        Kind(root, "Pines", Pine(false)),
+        Kind(root, "SnowPines", Pine(true)),
+        Kind(root, "Broadleaves", Broadleaf()),
+        Kind(root, "Cacti", Cactus()),
+        Kind(root, "Rocks", Rock(Color::FromRgba8(128, 124, 118))),
+        Kind(root, "SandRocks", Rock(Color::FromRgba8(176, 132, 92)))};
+    Scatter random(world.world.layout.seed * 7919u + 17u);
+    float extent = terrain.cellSize * static_cast<float>(terrain.resolution - 1);
+    for (float gz = 0; gz < extent; gz += kGrid)
+        for (float gx = 0; gx < extent; gx += kGrid) {
+            float x = terrain.originX + gx + random.Next() * kGrid;
+            float z = terrain.originZ + gz + random.Next() * kGrid;
+            float pick = random.Next(), scale = 0.7f + 0.6f * random.Next(),
+                  yaw = 360 * random.Next();
+            if (world.line.DistanceFrom(x, z) < kClearOfTrack)
+                continue;
+            if (NearStation(world.world.layout, x, z))
+                continue;
+            int kind = -1;
+            switch (world.world.regions.RegionAt(x, z)) {
+                case CityAnbient::florest:
+                    kind = pick < 0.45f   ? kPine
+                           : pick < 0.8f  ? kBroadleaf
+                           : pick < 0.84f ? kRock
+                                          : -1;
+                    break;
+                case CityAnbient::snow:
+                    kind = pick < 0.5f    ? kSnowPine
+                           : pick < 0.6f  ? kPine
+                           : pick < 0.68f ? kRock
+                                          : -1;
+                    break;
+                case CityAnbient::desert:
+                    kind = pick < 0.08f ? kCactus : pick < 0.16f ? kSandRock : -1;
+                    break;
+            }
+            if (kind < 0)
+                continue;
+            Vector3 at{x, terrain.HeightAt(x, z) - 0.2f, z};
+            kinds[kind]->matrices.push_back(engine::Matrix4x4::TRS(
+                at, engine::Quaternion::Euler(0, yaw, 0), Vector3::one * scale));
+        }
+    for (engine::InstancedMeshRenderer* kind : kinds)
+        kind->MarkModified();
+}
+
+}  // namespace railmoor

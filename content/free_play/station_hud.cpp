@@ -1,0 +1,321 @@
+#include <string>
+
+#include "content/free_play/free_play_hud.h"
+#include "content/free_play/scene_items.h"
+#include "content/free_play/station_title.h"
+#include "content/free_play/train_roster.h"
+#include "content/free_play/wallet_readout.h"
+#include "content/ui_kit/hud_sprites.h"
+#include "content/ui_kit/hud_theme.h"
+#include "content/ui_kit/widgets.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/content_size_fitter.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
+#include "game/data/button_fuel.h"
+#include "game/data/panel_money.h"
+#include "game/economy/convoy_manager.h"
+#include "game/menus/animation_block.h"
+#include "game/menus/button_train.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/image_repository.h"
+
+namespace railmoor {
+
+using namespace ui_kit;
+using engine::GameObject;
+using engine::Vector2;
+
+namespace {
+
+constexpr float kBannerHeight = 150;
+constexpr float kBottomHeight = 250;
+constexpr Vector2 kCardSize{300, 210};
+constexpr float kCardGap = 16;
+// Where the wagon slot panel stands open, and off screen to the left.
+constexpr float kSlotPanelOpenX = 408;
+constexpr float kSlotPanelClosedX = -1800;
+constexpr float kDepartDiameter = 220;
+
+engine::Color TypeColor(Train::TrainType type) {
+    switch (type) {
+        case Train::TrainType::Steam:
+            return theme::kOrange;
+        case Train::TrainType::Eletric:
+            return theme::kBlue;
+        case Train::TrainType::Diesel:
+            return theme::kGreen;
+    }
+    return theme::kSteel;
+}
+
+const char* TypeName(Train::TrainType type) {
+    switch (type) {
+        case Train::TrainType::Steam:
+            return "STEAM";
+        case Train::TrainType::Eletric:
+            return "ELECTRIC";
+        case Train::TrainType::Diesel:
+            return "DIESEL";
+    }
+    return "";
+}
+
+// The cash panel: the cash figure, and a button that offers more for watching a video.
+void CashPanel(GameObject& group) {
+    GameObject* panel =
+        Panel(group, "PanelMoney", anchor::kTopLeft, {36, -26}, {410, 104}, theme::kPanel);
+    GameObject* coin = Element(*panel, "CashIcon", anchor::kLeft, {18, 0}, {70, 70});
+    AddPicture(*coin, HudArt::Disc, theme::kGreenDeep);
+    AddPicture(*Fill(*coin, "Icon", 14), HudArt::IconCash, theme::kText);
+    auto* readout = panel->AddComponent<WalletReadout>();
+    readout->label =
+        AddLabel(*Element(*panel, "CashText", anchor::kLeft, {104, 0}, {200, 60}), "$ 0",
+                 theme::kLabelSize + 4, theme::kText, engine::TextAnchor::MiddleLeft);
+    IconButtonParts video = IconButton(*panel, "ButtonVideo", anchor::kRight, {-8, 0}, 92,
+                                       HudArt::IconPlus, theme::kGold);
+    auto* button = video.object->AddComponent<engine::Button>();
+    button->targetGraphic = video.face;
+    panel->AddComponent<PanelMoney>()->videoButton = button;
+}
+
+// The fuel gauge: child 0 is its frame, the lamps are laid next to it by the gauge itself.
+ButtonFuel* FuelGauge(GameObject& group) {
+    GameObject* gauge = Element(group, "ButtonFuel", anchor::kTopLeft, {36, -148}, {330, 90});
+    GameObject* frame = Fill(*gauge, "FuelFrame");
+    AddPicture(*frame, HudArt::Panel, theme::kPanel, 1.5f);
+    GameObject* icon = Element(*frame, "FuelIcon", anchor::kRight, {-14, 0}, {66, 66});
+    AddPicture(*icon, HudArt::Disc, theme::kOrange);
+    AddPicture(*Fill(*icon, "Icon", 13), HudArt::IconFuel, theme::kText);
+    AddLabel(*Element(*frame, "FuelLabel", anchor::kTop, {-40, -4}, {200, 30}), "FUEL",
+             theme::kSmallSize - 4, theme::kTextDim);
+    auto* fuel = gauge->AddComponent<ButtonFuel>();
+    fuel->litPrefab = kFuelLampTemplate;
+    fuel->chanceButtonColor = true;
+    // The lamps sit along the frame's left part, below its caption.
+    fuel->startLitPosition = {-136, -8};
+    fuel->litOffsetX = 20.1f;
+    return fuel;
+}
+
+// Shown when a paid departure finds the tank empty.
+GameObject* NoFuelPanel(GameObject& canvas) {
+    GameObject* panel =
+        Panel(canvas, "PanelFuel", anchor::kCenter, {0, 40}, {760, 380}, theme::kPanelDeep);
+    GameObject* icon = Element(*panel, "Icon", anchor::kTop, {0, -30}, {110, 110});
+    AddPicture(*icon, HudArt::Disc, theme::kRed);
+    AddPicture(*Fill(*icon, "Glyph", 22), HudArt::IconFuel, theme::kText);
+    AddLabel(*Element(*panel, "Title", anchor::kTop, {0, -160}, {700, 60}), "OUT OF FUEL",
+             theme::kTitleSize, theme::kText);
+    AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {700, 40}),
+             "EVERY STATION YOU REACH GIVES YOU ONE FUEL BACK", theme::kSmallSize, theme::kTextDim);
+    PillButtonParts close =
+        PillButton(*panel, "ButtonClose", anchor::kBottom, {0, 30}, {300, 90}, "OK", theme::kBlue);
+    close.button->onClick.AddListener(panel, [panel] { panel->SetActive(false); });
+    panel->SetActive(false);
+    return panel;
+}
+
+GameObject* TrainCard(GameObject& content, const RosterEntry& entry, int index) {
+    Train train(entry.model);
+    GameObject* card =
+        Element(content, "Train" + std::string(entry.shortName), anchor::kLeft, {}, kCardSize);
+    engine::Image* face = AddPicture(*card, HudArt::Panel, theme::kPanelLight, 1.5f);
+    GameObject* select = Fill(*card, ButtonTrain::kSelectMark, -6);
+    AddPicture(*select, HudArt::Outline, theme::kGold, 1.3f)->raycastTarget = false;
+    select->SetActive(index == ConvoyManager::kFirstSelectedTrain);
+    GameObject* badge = Element(*card, "Badge", anchor::kTop, {0, -18}, {120, 120});
+    AddPicture(*badge, HudArt::Disc, TypeColor(train.trainType));
+    AddPicture(*Fill(*badge, "Icon", 24), HudArt::IconTrain, theme::kText);
+    AddLabel(*Element(*card, "Name", anchor::kBottom, {0, 46}, {280, 40}), std::string(entry.title),
+             theme::kLabelSize, theme::kText);
+    AddLabel(*Element(*card, "Kind", anchor::kBottom, {0, 16}, {280, 30}),
+             std::string(TypeName(train.trainType)) + "  -  " + std::to_string(train.maxSlots) +
+                 (train.maxSlots == 1 ? " WAGON" : " WAGONS"),
+             theme::kSmallSize - 4, theme::kTextDim);
+    auto* button = card->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    auto* train_button = card->AddComponent<ButtonTrain>();
+    train_button->index = index;
+    train_button->trainName = std::string(entry.shortName);
+    button->onClick.AddMessage(card, "OnSelectTrain");
+    return card;
+}
+
+void Carousel(GameObject& bottom, StationHud& hud) {
+    GameObject* scroll = Fill(bottom, "TrainScroll");
+    auto* scroll_rect = scroll->AddComponent<engine::ScrollRect>();
+    scroll_rect->vertical = false;
+    scroll_rect->movementType = engine::ScrollRect::MovementType::Elastic;
+    GameObject* viewport = Fill(*scroll, "Viewport");
+    viewport->AddComponent<engine::RectMask>();
+    // A clear picture, so that a drag that starts between cards still moves the carousel.
+    AddPicture(*viewport, HudArt::PanelFlat, {0, 0, 0, 0.001f});
+    GameObject* content =
+        Element(*viewport, "TrainScrollContent", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {0, 0});
+    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = kCardGap;
+    layout->padding = {24, 24, 20, 20};
+    layout->childAlignment = engine::TextAnchor::MiddleLeft;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll_rect->content = &Rect(*content);
+    scroll_rect->viewport = &Rect(*viewport);
+    for (size_t i = 0; i < kTrainRoster.size(); ++i)
+        TrainCard(*content, kTrainRoster[i], static_cast<int>(i));
+    hud.trainScroll = scroll;
+    hud.trainScrollContent = content;
+}
+
+// The wagon slots of the selected train, sliding in beside its card.
+GameObject* SlotPanel(GameObject& bottom) {
+    GameObject* panel = Element(bottom, "WagonAttachedPanel", {{0, 0}, {0, 1}, {0, 0.5f}},
+                                {kSlotPanelClosedX, 0}, {1180, -30});
+    AddPicture(*panel, HudArt::Panel, theme::kPanel, 1.5f);
+    auto* pictures = panel->AddComponent<ImageRepository>();
+    for (int m = 0; m <= static_cast<int>(Wagon::WagonModels::Gold_Wagon); ++m) {
+        bool empty = m == static_cast<int>(Wagon::WagonModels::Empty);
+        pictures->wagonsImagens.push_back(HudSprite(empty ? HudArt::IconPlus : HudArt::IconWagon));
+        pictures->icons.push_back(HudSprite(empty ? HudArt::Glow : HudArt::IconStar));
+    }
+    AddLabel(*Element(*panel, "Title", anchor::kTopLeft, {28, -10}, {400, 36}), "WAGONS",
+             theme::kSmallSize, theme::kTextDim, engine::TextAnchor::MiddleLeft);
+    GameObject* scroll = Element(*panel, "WagonScroll", anchor::kStretch, {}, {});
+    Rect(*scroll).Stretch(16, 12, 16, 48);
+    auto* scroll_rect = scroll->AddComponent<engine::ScrollRect>();
+    scroll_rect->vertical = false;
+    GameObject* viewport = Fill(*scroll, "Viewport");
+    viewport->AddComponent<engine::RectMask>();
+    AddPicture(*viewport, HudArt::PanelFlat, {0, 0, 0, 0.001f});
+    GameObject* content = Element(*viewport, "Content", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {});
+    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
+    layout->spacing = 12;
+    layout->padding = {8, 8, 4, 4};
+    layout->childAlignment = engine::TextAnchor::MiddleLeft;
+    layout->childControlWidth = false;
+    layout->childControlHeight = false;
+    layout->childForceExpandWidth = false;
+    layout->childForceExpandHeight = false;
+    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
+        engine::ContentSizeFitter::FitMode::PreferredSize;
+    scroll_rect->content = &Rect(*content);
+    scroll_rect->viewport = &Rect(*viewport);
+    return panel;
+}
+
+// The departure button with its signal lamps and fare line, at the bottom right.
+DeppartButton* DepartButton(GameObject& canvas) {
+    GameObject* object = Element(canvas, "DeppartButton", anchor::kBottomRight, {-40, 40},
+                                 {kDepartDiameter, kDepartDiameter});
+    engine::Image* face = AddPicture(*object, HudArt::Disc, theme::kGreen);
+    GameObject* glyph = Fill(*object, "Icon", kDepartDiameter * 0.22f);
+    engine::Image* icon = AddPicture(*glyph, HudArt::IconDepart, theme::kText);
+    icon->raycastTarget = false;
+    auto* button = object->AddComponent<engine::Button>();
+    button->targetGraphic = face;
+    auto* departure = object->AddComponent<DeppartButton>();
+    departure->icons = {HudSprite(HudArt::IconDepart), HudSprite(HudArt::IconDepart),
+                        HudSprite(HudArt::IconResume)};
+    departure->deppartImage = icon;
+    button->onClick.AddMessage(object, "OnDepart");
+    // The signal: a dark housing with a red and a green lamp over the button.
+    GameObject* signal = Element(*object, "Signal", anchor::kTop, {0, 120}, {170, 86});
+    AddPicture(*signal, HudArt::Pill, theme::kPanelDeep, 64 / 86.0f);
+    auto lamp = [&](const char* name, float x, engine::Color color) {
+        GameObject* off =
+            Element(*signal, std::string(name) + "Off", anchor::kCenter, {x, 0}, {56, 56});
+        AddPicture(*off, HudArt::Disc, {0.22f, 0.24f, 0.28f, 1})->raycastTarget = false;
+        GameObject* lit = Element(*signal, name, anchor::kCenter, {x, 0}, {56, 56});
+        AddPicture(*lit, HudArt::Disc, color)->raycastTarget = false;
+        AddPicture(*Element(*lit, "Halo", anchor::kCenter, {}, {120, 120}), HudArt::Glow,
+                   {color.r, color.g, color.b, 0.55f})
+            ->raycastTarget = false;
+        return lit;
+    };
+    departure->redLight = lamp("RedLight", -40, theme::kRed);
+    departure->greenLight = lamp("GreenLight", 40, {0.35f, 1, 0.45f, 1});
+    departure->txtPrice = AddLabel(*Element(*object, "Price", anchor::kBottom, {0, -34}, {300, 36}),
+                                   "", theme::kSmallSize, theme::kGold);
+    AddLabel(
+        *Element(*object, "Caption", anchor::kCenter, {0, -kDepartDiameter * 0.36f}, {200, 30}),
+        "DEPART", theme::kSmallSize - 2, theme::kText);
+    return departure;
+}
+
+}  // namespace
+
+StationHud BuildStationHud(engine::Scene& scene) {
+    StationHud hud;
+    GameObject& canvas = MakeCanvas(scene, "StationHUD", 10)->gameObject();
+    hud.canvas = &canvas;
+    // Shading at the top and bottom edges keeps white type readable over a bright sky.
+    EdgeShade(canvas, "TopShade", true, 260, {0, 0, 0, 0.45f});
+    EdgeShade(canvas, "BottomShade", false, 340, {0, 0, 0, 0.55f});
+
+    GameObject* banner =
+        Element(canvas, "BannerControll", anchor::kStretchTop, {}, {0, kBannerHeight});
+    GameObject* left =
+        Element(*banner, "MoveToLeftAnims", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {1000, 0});
+    CashPanel(*left);
+    ButtonFuel* fuel = FuelGauge(*left);
+    PillButtonParts last =
+        PillButton(*left, "ButtonLastStation", anchor::kTopLeft, {36, -260}, {400, 84},
+                   "LAST STATION", theme::kOrange, HudArt::IconArrowLeft);
+    last.object->SetActive(false);
+    GameObject* right =
+        Element(*banner, "MoveToRightAnims", {{1, 0}, {1, 1}, {1, 0.5f}}, {}, {600, 0});
+    IconButtonParts map = IconButton(*right, "MiniMapButton", anchor::kTopRight, {-36, -24}, 112,
+                                     HudArt::IconMap, theme::kBlue);
+    auto* map_button = map.object->AddComponent<engine::Button>();
+    map_button->targetGraphic = map.face;
+    hud.miniMapButton = map.object;
+
+    GameObject* title =
+        Panel(*banner, "StationTitle", anchor::kTop, {0, -26}, {480, 104}, theme::kPanel);
+    AddLabel(*Element(*title, "Caption", anchor::kTop, {0, -8}, {500, 30}), "STATION",
+             theme::kSmallSize - 4, theme::kGold);
+    title->AddComponent<StationTitle>()->label =
+        AddLabel(*Element(*title, "Name", anchor::kBottom, {0, 14}, {500, 60}), "",
+                 theme::kTitleSize, theme::kText);
+
+    GameObject* bottom =
+        Element(canvas, "StationBottom", anchor::kStretchBottom, {0, 24}, {0, kBottomHeight});
+    Rect(*bottom).SetOffsetMax({-(kDepartDiameter + 100), 24 + kBottomHeight});
+    hud.departure = DepartButton(canvas);
+    Carousel(*bottom, hud);
+    hud.wagonAttachedPanel = SlotPanel(*bottom);
+    // The wagon drop-down of the slot panel; it opens over the carousel when a slot is pressed.
+    Element(canvas, "WagonSelectionPanel", anchor::kBottom, {0, kBottomHeight + 40}, {0, 0});
+
+    GameObject* animation = Element(canvas, "AnimationMode", anchor::kStretch, {}, {});
+    AddLabel(*Element(*animation, "Caption", anchor::kCenter, {0, 260}, {1200, 80}), "ALL ABOARD!",
+             64, theme::kGold);
+    animation->SetActive(false);
+
+    fuel->panelFuel = NoFuelPanel(canvas);
+
+    DeppartButton& departure = *hud.departure;
+    departure.trainScroll = hud.trainScroll;
+    departure.trainScrollContent = hud.trainScrollContent;
+    departure.rectButtonsMoveLeft = &Rect(*left);
+    departure.rectButtonsMoveRight = &Rect(*right);
+    departure.animationMode = animation;
+    departure.MiniMapButton = map_button;
+
+    // In front of everything on the canvas: catches the pointer while the menus move.
+    GameObject* block = Fill(canvas, "BlockPanel");
+    AddPicture(*block, HudArt::PanelFlat, {0, 0, 0, 0.001f});
+    block->AddComponent<AnimationBlock>();
+    return hud;
+}
+
+}  // namespace railmoor

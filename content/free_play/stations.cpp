@@ -1,0 +1,25 @@
+#include "content/free_play/free_play_world.h"
+#include "content/stations/station_templates.h"
+#include "engine/core/game_object.h"
+#include "engine/core/scene.h"
+#include "game/economy/citie_manager.h"
+
+namespace railmoor {
+
+std::vector<CitieManager*> BuildStations(engine::Scene& scene, const FreePlayWorld& world) {
+    std::vector<CitieManager*> managers;
+    engine::Transform& parent = scene.CreateObject("Stations")->transform();
+    for (const RailwayStation& s : world.world.layout.stations) {
+        // The station's platform is centred on its origin; the zone's middle puts it along the
+        // whole stopping zone.
+        float middle = s.zoneStart + s.zoneLength / 2;
+        CitieManager& manager = stations::AddStation(
+            s.city, s.region, world.line.PointAt(middle),
+            engine::Quaternion::LookRotation(world.line.DirectionAt(middle)), &parent);
+        manager.ConvoyPointPos->SetPositionAndRotation(s.convoyPoint, s.convoyRotation);
+        managers.push_back(&manager);
+    }
+    return managers;
+}
+
+}  // namespace railmoor

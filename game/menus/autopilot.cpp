@@ -1,0 +1,222 @@
+#include "game/menus/autopilot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/time.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
+#include "game/data/cities.h"
+#include "game/menus/autopilot_plan.h"
+#include "game/menus/button_train.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/menus/menu_controller.h"
+#include "game/track/vort_train_engine.h"
+#include "toolkit/nuv_billing.h"
+#include "toolkit/nuv_tools.h"
+
+namespace railmoor {
+namespace {
+
+// Pointer ids: one finger for each lever, one for taps.
+constexpr int kThrottleFinger = 0;
+constexpr int kBrakeFinger = 1;
+constexpr int kTapFinger = 2;
+// Lever moves smaller than this are not worth a gesture.
+constexpr float kLeverSlack = 0.04f;
+// Inside the station's zone and this close to its middle (or this slow), the brake goes on.
+constexpr float kFinalApproach = 40;
+constexpr float kCreep = 2;
+
+std::string FuelText() {
+    NuvBilling* wallet = NuvTools::Billing();
+    return engine::FormatNumber(wallet ? wallet->GetCurrencyAmount(NuvInAppsCurrencyName::FUEL)
+                                       : 0.0f);
+}
+
+std::string CityName(int32_t city) {
+    return ToString(static_cast<Cities>(city));
+}
+
+// Whether `hit` is `target` or lies inside it.
+bool Within(const engine::GameObject* hit, const engine::GameObject& target) {
+    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
+        if (&t->gameObject() == &target)
+            return true;
+    return false;
+}
+
+engine::Vector2 Centre(engine::GameObject& object) {
+    return engine::RectTransform::Of(object).ScreenBounds().center();
+}
+
+}  // namespace
+
+Autopilot::Autopilot() = default;
+Autopilot::~Autopilot() = default;
+
+void Autopilot::Start() {
+    sceneStart_ = engine::Time::time();
+    phase_ = train.empty() ? Phase::AtStation : Phase::ChoosingTrain;
+}
+
+void Autopilot::Report(const std::string& line) const {
+    if (report)
+        report(line);
+}
+
+void Autopilot::Tap(engine::GameObject& target) {
+    engine::Vector2 at = Centre(target);
+    engine::EventSystem::PointerDown(kTapFinger, at);
+    engine::EventSystem::PointerUp(kTapFinger, at);
+}
+
+void Autopilot::SetLever(engine::Slider* lever, int finger, float value) {
+    if (!lever || !lever->handleRect || !lever->IsInteractable())
+        return;
+    if (std::fabs(lever->value() - value) < kLeverSlack && value > 0 && value < 1)
+        return;
+    if (lever->value() == value)
+        return;
+    engine::RectTransform* area = lever->handleRect->parentRectTransform();
+    if (!area)
+        return;
+    // Grab the knob and draw it along its slot to the value.
+    auto corners = area->GetScreenCorners();
+    engine::Vector2 bottom = (corners[0] + corners[3]) * 0.5f;
+    engine::Vector2 top = (corners[1] + corners[2]) * 0.5f;
+    engine::Vector2 knob = lever->handleRect->ScreenBounds().center();
+    engine::EventSystem::PointerDown(finger, knob);
+    engine::Vector2 to = engine::Vector2::LerpUnclamped(bottom, top, value);
+    engine::EventSystem::PointerMove(finger, to);
+    engine::EventSystem::PointerUp(finger, to);
+}
+
+bool Autopilot::ChooseTrain() {
+    auto* hub = engine::FindObjectOfType<MainMenuManager>();
+    if (!hub)
+        return false;
+    for (ButtonTrain* button : engine::FindObjectsOfType<ButtonTrain>()) {
+        if (button->trainName != train)
+            continue;
+        if (hub->convoyManager.SelectedTrainIndex == button->index)
+            return true;
+        if (Within(engine::EventSystem::RaycastTop(Centre(button->gameObject())),
+                   button->gameObject()))
+            Tap(button->gameObject());
+        return false;
+    }
+    engine::log::Error("Autopilot: no train button for " + train);
+    train.clear();
+    return true;
+}
+
+void Autopilot::Update() {
+    if (done())
+        return;
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    VortTrainEngine* locomotive = controller ? controller->Locomotive() : nullptr;
+    if (!locomotive || !locomotive->waypoints)
+        return;
+    switch (phase_) {
+        case Phase::ChoosingTrain:
+            if (StationReady(*controller) && ChooseTrain())
+                phase_ = Phase::AtStation;
+            break;
+        case Phase::AtStation:
+            if (StationReady(*controller))
+                AtStation(*locomotive);
+            break;
+        case Phase::Departing:
+            // The driving HUD comes up as the convoy sets off.
+            if (locomotive->IsEnabled() && VortTrainEngine::gameHUD &&
+                VortTrainEngine::gameHUD->activeInHierarchy()) {
+                Report("depart " + CityName(leavingCity_) + " fuel=" + FuelText());
+                phase_ = Phase::Driving;
+            }
+            break;
+        case Phase::Driving:
+            Drive(*locomotive);
+            break;
+    }
+}
+
+bool Autopilot::StationReady(const MenuController& controller) {
+    auto* hub = engine::FindObjectOfType<MainMenuManager>();
+    return hub && hub->isInStation && controller.mainMenuHUD &&
+           controller.mainMenuHUD->activeInHierarchy();
+}
+
+void Autopilot::AtStation(VortTrainEngine& locomotive) {
+    auto* departure = engine::FindObjectOfType<DeppartButton>();
+    if (!departure)
+        return;
+    engine::GameObject& button = departure->gameObject();
+    engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
+    if (Within(top, button)) {
+        leavingCity_ = locomotive.cityIndex;
+        Tap(button);
+        phase_ = Phase::Departing;
+        return;
+    }
+    // A panel over the button (the station's detail, a notice): close it as a player would.
+    if (top)
+        if (engine::GameObject* close = engine::GameObject::Find("ButtonClose"))
+            Tap(*close);
+}
+
+void Autopilot::Drive(VortTrainEngine& locomotive) {
+    auto* hub = engine::FindObjectOfType<MainMenuManager>();
+    if (!locomotive.IsEnabled()) {
+        if (hub && hub->isInStation) {
+            char t[32];
+            std::snprintf(t, sizeof t, "%.1f", engine::Time::time() - sceneStart_);
+            Report("arrive " + CityName(locomotive.cityIndex) + " fuel=" + FuelText() + " t=" + t);
+            ++legsDone_;
+            phase_ = Phase::AtStation;
+            if (done())
+                Report("done " + std::to_string(legs) + " legs");
+        }
+        return;
+    }
+    if (planFor_ != locomotive.waypoints) {
+        auto* controller = engine::FindObjectOfType<MenuController>();
+        std::string error;
+        std::optional<CurveSpeeds> speeds = LoadCurveSpeeds(error);
+        plan_ = std::make_unique<AutopilotPlan>(*locomotive.waypoints, speeds ? &*speeds : nullptr,
+                                                controller->SelectedTrain().model, curveMargin);
+        planFor_ = locomotive.waypoints;
+    }
+    const int32_t direction = locomotive.movementDirection;
+    const float along = plan_->Along(locomotive.waypointIndex(), locomotive.position);
+    const float speed = locomotive.speed * static_cast<float>(direction);
+    std::optional<AutopilotPlan::Stop> stop = plan_->NextStop(along, direction, leavingCity_);
+    const float deceleration = locomotive.staticFriction * brakeMargin;
+    const float top = locomotive.maxSpeed * 0.95f;
+
+    float throttle = 0, brake = 1;
+    bool arriving = stop && locomotive.cityIndex == stop->city &&
+                    (stop->distance < kFinalApproach || stop->distance > plan_->loopLength() / 2 ||
+                     speed < kCreep);
+    if (!arriving) {
+        float allowed = plan_->AllowedSpeed(
+            along, direction, top, deceleration,
+            stop ? std::optional<float>(std::max(0.0f, stop->distance - 10)) : std::nullopt);
+        if (speed > allowed + 0.5f) {
+            brake = speed > allowed + 2 ? 1.0f : 0.5f;
+        } else {
+            brake = 0;
+            float level = locomotive.maxSpeed > 0 ? allowed / locomotive.maxSpeed : 1;
+            throttle = std::clamp(level + 0.15f * (allowed - speed), 0.0f, 1.0f);
+        }
+    }
+    SetLever(locomotive.sliderBrake, kBrakeFinger, brake);
+    SetLever(locomotive.sliderThrottle, kThrottleFinger, throttle);
+}
+
+}  // namespace railmoor

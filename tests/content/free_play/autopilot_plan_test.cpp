@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "game/menus/autopilot_plan.h"
+
+namespace railmoor {
+namespace {
+
+// A circle of 100 segments of 10 m: a 1000 m loop. City 3's zone covers segments 20 .. 29
+// (200 .. 300 m), city 5's segments 60 .. 69 (600 .. 700 m).
+TrainPath Loop() {
+    TrainPath path(100);
+    float radius = 1000 / (2 * std::numbers::pi_v<float>);
+    for (int i = 0; i < 100; ++i) {
+        float a = 2 * std::numbers::pi_v<float> * static_cast<float>(i) / 100;
+        path[static_cast<size_t>(i)].position = {radius * std::sin(a), 0, radius * std::cos(a)};
+        path[static_cast<size_t>(i)].distance = 10;
+        int city = i >= 20 && i < 30 ? 3 : i >= 60 && i < 70 ? 5 : -1;
+        if (city >= 0) {
+            path[static_cast<size_t>(i)].onStation = true;
+            path[static_cast<size_t>(i)].cityIndex = city;
+            path[static_cast<size_t>(i)].cityTo = 10;
+        }
+    }
+    return path;
+}
+
+// A curve from 400 to 450 m, safe at 12 m/s for every model, for convoys running up the path.
+CurveSpeeds OneCurve() {
+    BoardCurveSpeed board;
+    board.movementDirection = 1;
+    board.curve = {400, 450};
+    board.safeSpeeds.fill(12);
+    return {{board}};
+}
+
+TEST(AutopilotPlanTest, DistancesAheadWrapRoundTheLoopBothWays) {
+    CurveSpeeds none;
+    AutopilotPlan plan(Loop(), &none, Train::TrainModels::LS08);
+    EXPECT_FLOAT_EQ(plan.loopLength(), 1000);
+    EXPECT_FLOAT_EQ(plan.Along(25, 4), 254);
+    EXPECT_FLOAT_EQ(plan.Ahead(900, 100, 1), 200);
+    EXPECT_FLOAT_EQ(plan.Ahead(100, 900, -1), 200);
+    EXPECT_FLOAT_EQ(plan.Ahead(100, 900, 1), 800);
+}
+
+TEST(AutopilotPlanTest, TheNextStopIsTheMiddleOfTheNextOtherCitysZone) {
+    CurveSpeeds none;
+    AutopilotPlan plan(Loop(), &none, Train::TrainModels::LS08);
+    ASSERT_EQ(plan.zones().size(), 2u);
+    // Standing in city 3's zone at 260 m: city 5's middle (650 m) is 390 m ahead going up the
+    // path, and 610 m going down it round the loop.
+    auto up = plan.NextStop(260, 1, 3);
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->city, 5);
+    EXPECT_FLOAT_EQ(up->distance, 390);
+    auto down = plan.NextStop(260, -1, 3);
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->city, 5);
+    EXPECT_FLOAT_EQ(down->distance, 610);
+    // Leaving city 5 instead, city 3 (250 m) is the stop.
+    EXPECT_EQ(plan.NextStop(260, 1, 5)->city, 3);
+}
+
+TEST(AutopilotPlanTest, SpeedComesDownInTimeForCurvesAndStops) {
+    CurveSpeeds curve = OneCurve();
+    AutopilotPlan plan(Loop(), &curve, Train::TrainModels::LS08, 0.5f);
+    // Braking takes 0.4 m/s off per metre. Half of the curve's 12 m/s is allowed in it.
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(420, 1, 30, 0.4f, std::nullopt), 6);
+    // 50 m before it: 6 + 0.4 * 50.
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(350, 1, 30, 0.4f, std::nullopt), 26);
+    // Far away the top speed holds; past it too.
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(100, 1, 30, 0.4f, std::nullopt), 30);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(460, 1, 30, 0.4f, std::nullopt), 30);
+    // Running the other way the board does not apply.
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(420, -1, 30, 0.4f, std::nullopt), 30);
+    // A stop 20 m ahead: 0.4 * 20.
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(100, 1, 30, 0.4f, 20.0f), 8);
+}
+
+}  // namespace
+}  // namespace railmoor
