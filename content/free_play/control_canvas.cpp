@@ -85,7 +85,7 @@ engine::RectTransform* Tab(GameObject& status, const std::string& toggleName,
     return scroll->content;
 }
 
-void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail) {
+void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail, MiniMapMenuManager& hub) {
     GameObject* panel = Panel(canvas, "DetailPanel", anchor::kStretch, {}, {}, theme::kPanelDeep);
     Rect(*panel).Stretch(160, 120, 160, 120);
     detail.detailPanel = panel;
@@ -107,6 +107,11 @@ void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail) {
     PillButtonParts upgrade = PillButton(*panel, "ButtonUpgrade", anchor::kBottomRight, {-30, 26},
                                          {420, 90}, "UPGRADE", theme::kGreen, HudArt::IconCash);
     detail.upgradeButton = upgrade.button;
+    // The station view closes the way it opened.
+    IconButtonParts close = IconButton(*panel, "ButtonClose", anchor::kTopRight, {-24, -24}, 100,
+                                       HudArt::IconClose, theme::kRed);
+    close.object->AddComponent<engine::Button>()->onClick.AddListener(
+        panel, [&hub] { hub.OnMiniMapDetailShowOutside(static_cast<Cities>(hub.LastStation)); });
     detail.cashText =
         AddLabel(*Element(*panel, "UpgradePrice", anchor::kBottomRight, {-470, 26}, {300, 90}), "",
                  theme::kLabelSize, theme::kGold, engine::TextAnchor::MiddleRight);
@@ -135,7 +140,7 @@ MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
     GameObject* map = MapFrame(object, *hub);
     hub->MapScroll = map;
     messages->miniMap = map;
-    DetailPanel(object, *detail);
+    DetailPanel(object, *detail, *hub);
     MessageBox(object, *messages);
     return hub;
 }

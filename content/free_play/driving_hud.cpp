@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/free_play/free_play_hud.h"
+#include "content/free_play/route_board.h"
 #include "content/ui_kit/hud_sprites.h"
 #include "content/ui_kit/hud_theme.h"
 #include "content/ui_kit/widgets.h"
@@ -105,6 +106,26 @@ void Controls(GameObject& panel) {
     power.needle->transform().SetLocalEulerAngles({0, 0, 150});
 }
 
+// The next station and the next tight curve, at the top of the screen.
+void RouteBoardPanel(GameObject& panel) {
+    GameObject* board =
+        Panel(panel, "RouteBoard", anchor::kTop, {0, -24}, {640, 104}, theme::kPanel);
+    auto* route = board->AddComponent<RouteBoard>();
+    AddLabel(*Element(*board, "Caption", anchor::kTopLeft, {28, -10}, {300, 30}), "NEXT STATION",
+             theme::kSmallSize - 4, theme::kGold, engine::TextAnchor::MiddleLeft);
+    route->station =
+        AddLabel(*Element(*board, "Station", anchor::kBottomLeft, {28, 12}, {420, 56}), "",
+                 theme::kTitleSize - 4, theme::kText, engine::TextAnchor::MiddleLeft);
+    route->distance =
+        AddLabel(*Element(*board, "Distance", anchor::kRight, {-28, 0}, {200, 56}), "",
+                 theme::kTitleSize - 4, theme::kTextDim, engine::TextAnchor::MiddleRight);
+    GameObject* warning = Element(*board, "CurveWarning", anchor::kBottom, {0, -78}, {760, 64});
+    AddPicture(*warning, HudArt::Pill, theme::kOrange, 1);
+    route->curveWarning = warning;
+    route->curveText = AddLabel(*Fill(*warning, "Text"), "", theme::kSmallSize, theme::kPanelDeep);
+    warning->SetActive(false);
+}
+
 }  // namespace
 
 DrivingHud BuildDrivingHud(engine::Scene& scene) {
@@ -114,6 +135,7 @@ DrivingHud BuildDrivingHud(engine::Scene& scene) {
     canvas->transform().SetParent(&hud.root->transform(), false);
     GameObject* panel = Fill(canvas->gameObject(), "Panel");
     Controls(*panel);
+    RouteBoardPanel(*panel);
     IconButtonParts pause = IconButton(canvas->gameObject(), "ButtonPause", anchor::kTopLeft,
                                        {36, -36}, kButton, HudArt::IconPause, theme::kPanelLight);
     pause.object->AddComponent<engine::Button>()->targetGraphic = pause.face;

@@ -33,7 +33,6 @@ using engine::Vector2;
 
 namespace {
 
-constexpr float kBannerHeight = 150;
 constexpr float kBottomHeight = 250;
 constexpr Vector2 kCardSize{300, 210};
 constexpr float kCardGap = 16;
@@ -155,7 +154,7 @@ void Carousel(GameObject& bottom, StationHud& hud) {
     GameObject* viewport = Fill(*scroll, "Viewport");
     viewport->AddComponent<engine::RectMask>();
     // A clear picture, so that a drag that starts between cards still moves the carousel.
-    AddPicture(*viewport, HudArt::PanelFlat, {0, 0, 0, 0.001f});
+    AddFlat(*viewport, {0, 0, 0, 0.001f});
     GameObject* content =
         Element(*viewport, "TrainScrollContent", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {0, 0});
     auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
@@ -195,7 +194,7 @@ GameObject* SlotPanel(GameObject& bottom) {
     scroll_rect->vertical = false;
     GameObject* viewport = Fill(*scroll, "Viewport");
     viewport->AddComponent<engine::RectMask>();
-    AddPicture(*viewport, HudArt::PanelFlat, {0, 0, 0, 0.001f});
+    AddFlat(*viewport, {0, 0, 0, 0.001f});
     GameObject* content = Element(*viewport, "Content", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {});
     auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
     layout->spacing = 12;
@@ -261,18 +260,17 @@ StationHud BuildStationHud(engine::Scene& scene) {
     EdgeShade(canvas, "TopShade", true, 260, {0, 0, 0, 0.45f});
     EdgeShade(canvas, "BottomShade", false, 340, {0, 0, 0, 0.55f});
 
-    GameObject* banner =
-        Element(canvas, "BannerControll", anchor::kStretchTop, {}, {0, kBannerHeight});
-    GameObject* left =
-        Element(*banner, "MoveToLeftAnims", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {1000, 0});
+    // The two groups cover the screen: what is on the left (cash, fuel, the carousel) slides off
+    // to the left at a departure, what is on the right (the map button, the title) to the right.
+    GameObject* banner = Fill(canvas, "BannerControll");
+    GameObject* left = Fill(*banner, "MoveToLeftAnims");
     CashPanel(*left);
     ButtonFuel* fuel = FuelGauge(*left);
     PillButtonParts last =
         PillButton(*left, "ButtonLastStation", anchor::kTopLeft, {36, -260}, {400, 84},
                    "LAST STATION", theme::kOrange, HudArt::IconArrowLeft);
     last.object->SetActive(false);
-    GameObject* right =
-        Element(*banner, "MoveToRightAnims", {{1, 0}, {1, 1}, {1, 0.5f}}, {}, {600, 0});
+    GameObject* right = Fill(*banner, "MoveToRightAnims");
     IconButtonParts map = IconButton(*right, "MiniMapButton", anchor::kTopRight, {-36, -24}, 112,
                                      HudArt::IconMap, theme::kBlue);
     auto* map_button = map.object->AddComponent<engine::Button>();
@@ -280,7 +278,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
     hud.miniMapButton = map.object;
 
     GameObject* title =
-        Panel(*banner, "StationTitle", anchor::kTop, {0, -26}, {480, 104}, theme::kPanel);
+        Panel(*right, "StationTitle", anchor::kTop, {0, -26}, {480, 104}, theme::kPanel);
     AddLabel(*Element(*title, "Caption", anchor::kTop, {0, -8}, {500, 30}), "STATION",
              theme::kSmallSize - 4, theme::kGold);
     title->AddComponent<StationTitle>()->label =
@@ -288,7 +286,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
                  theme::kTitleSize, theme::kText);
 
     GameObject* bottom =
-        Element(canvas, "StationBottom", anchor::kStretchBottom, {0, 24}, {0, kBottomHeight});
+        Element(*left, "StationBottom", anchor::kStretchBottom, {0, 24}, {0, kBottomHeight});
     Rect(*bottom).SetOffsetMax({-(kDepartDiameter + 100), 24 + kBottomHeight});
     hud.departure = DepartButton(canvas);
     Carousel(*bottom, hud);
@@ -313,7 +311,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
 
     // In front of everything on the canvas: catches the pointer while the menus move.
     GameObject* block = Fill(canvas, "BlockPanel");
-    AddPicture(*block, HudArt::PanelFlat, {0, 0, 0, 0.001f});
+    AddFlat(*block, {0, 0, 0, 0.001f});
     block->AddComponent<AnimationBlock>();
     return hud;
 }

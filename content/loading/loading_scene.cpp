@@ -18,7 +18,7 @@ void BuildLoadingScene(engine::Scene& scene) {
     camera->backgroundColor = {0.04f, 0.06f, 0.1f, 1};
 
     engine::GameObject& canvas = MakeCanvas(scene, "LoadingCanvas", 0)->gameObject();
-    AddPicture(*Fill(canvas, "Backdrop"), HudArt::PanelFlat, {0.07f, 0.11f, 0.19f, 1}, 0.05f);
+    AddFlat(*Fill(canvas, "Backdrop"), {0.07f, 0.11f, 0.19f, 1});
     // A warm glow low on the horizon, darker towards the top.
     EdgeShade(canvas, "Dusk", false, 700, {0.95f, 0.5f, 0.2f, 0.35f});
     engine::GameObject* glow = Element(canvas, "Glow", anchor::kCenter, {0, 40}, {1400, 700});

@@ -58,6 +58,12 @@ engine::Image* AddPicture(engine::GameObject& object, HudArt art, Color tint, fl
     return image;
 }
 
+engine::Image* AddFlat(engine::GameObject& object, Color color) {
+    auto* image = object.AddComponent<engine::Image>();
+    image->color = color;
+    return image;
+}
+
 engine::Text* AddLabel(engine::GameObject& object, const std::string& text, int size, Color color,
                        engine::TextAnchor alignment) {
     auto* label = object.AddComponent<engine::Text>();

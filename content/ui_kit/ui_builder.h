@@ -61,6 +61,8 @@ engine::RectTransform& Rect(engine::GameObject& object);
 // A packaged picture on the object, tinted; sliced pictures keep their corners.
 engine::Image* AddPicture(engine::GameObject& object, HudArt art, Color tint,
                           float pixelsPerUnit = 1);
+// A plain rectangle of colour, for backdrops and full-screen fades.
+engine::Image* AddFlat(engine::GameObject& object, Color color);
 // A bold label, centred unless told, that lets the pointer through.
 engine::Text* AddLabel(engine::GameObject& object, const std::string& text, int size, Color color,
                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter);

@@ -11,11 +11,11 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "game/data/cities.h"
-#include "game/menus/autopilot_plan.h"
 #include "game/menus/button_train.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
+#include "game/menus/route_ahead.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
@@ -184,18 +184,16 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
         }
         return;
     }
-    if (planFor_ != locomotive.waypoints) {
-        auto* controller = engine::FindObjectOfType<MenuController>();
-        std::string error;
-        std::optional<CurveSpeeds> speeds = LoadCurveSpeeds(error);
-        plan_ = std::make_unique<AutopilotPlan>(*locomotive.waypoints, speeds ? &*speeds : nullptr,
-                                                controller->SelectedTrain().model, curveMargin);
-        planFor_ = locomotive.waypoints;
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    const Train::TrainModels model = controller->SelectedTrain().model;
+    if (!plan_ || planModel_ != model) {
+        plan_ = RouteAhead::Packaged(*locomotive.waypoints, model, curveMargin);
+        planModel_ = model;
     }
     const int32_t direction = locomotive.movementDirection;
     const float along = plan_->Along(locomotive.waypointIndex(), locomotive.position);
     const float speed = locomotive.speed * static_cast<float>(direction);
-    std::optional<AutopilotPlan::Stop> stop = plan_->NextStop(along, direction, leavingCity_);
+    std::optional<RouteAhead::Stop> stop = plan_->NextStop(along, direction, leavingCity_);
     const float deceleration = locomotive.staticFriction * brakeMargin;
     const float top = locomotive.maxSpeed * 0.95f;
 

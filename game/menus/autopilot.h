@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/core/component.h"
-#include "engine/math/vector2.h"
+#include "game/data/train.h"
 
 namespace engine {
 class GameObject;
@@ -19,7 +19,7 @@ class Slider;
 
 namespace railmoor {
 
-class AutopilotPlan;
+class RouteAhead;
 class MenuController;
 class VortTrainEngine;
 
@@ -65,8 +65,9 @@ class Autopilot : public engine::Component {
     int legsDone_ = 0;
     int32_t leavingCity_ = -1;
     float sceneStart_ = 0;
-    std::unique_ptr<AutopilotPlan> plan_;
-    const void* planFor_ = nullptr;
+    // The safe speeds depend on the train; the path is the scene's one.
+    std::unique_ptr<RouteAhead> plan_;
+    Train::TrainModels planModel_{};
 };
 
 }  // namespace railmoor

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/free_play/route_board.h"
 #include "content/free_play/track_line.h"
 #include "content/free_play/wallet_readout.h"
 
@@ -48,6 +49,16 @@ TEST(WalletReadoutTest, WholeDollarsWithThousandsCommas) {
     EXPECT_EQ(WalletReadout::Format(5000), "$ 5,000");
     EXPECT_EQ(WalletReadout::Format(1234567), "$ 1,234,567");
     EXPECT_EQ(WalletReadout::Format(-1200.5f), "-$ 1,200");
+}
+
+TEST(RouteBoardTest, DistancesAndCurveNotices) {
+    EXPECT_EQ(RouteBoard::DistanceText(2460), "2.4 KM");
+    EXPECT_EQ(RouteBoard::DistanceText(1000), "1.0 KM");
+    EXPECT_EQ(RouteBoard::DistanceText(999), "990 M");
+    EXPECT_EQ(RouteBoard::DistanceText(5), "0 M");
+    // 17 m/s is 61.2 km/h: the notice rounds down, to the side of safety.
+    EXPECT_EQ(RouteBoard::CurveText(600, 17), "CURVE IN 600 M - TAKE IT BELOW 61 KM/H");
+    EXPECT_EQ(RouteBoard::CurveText(0, 17), "IN A CURVE - TAKE IT BELOW 61 KM/H");
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/menus/autopilot_plan.h"
+#include "game/menus/route_ahead.h"
 
 namespace railmoor {
 namespace {
@@ -36,9 +36,9 @@ CurveSpeeds OneCurve() {
     return {{board}};
 }
 
-TEST(AutopilotPlanTest, DistancesAheadWrapRoundTheLoopBothWays) {
+TEST(RouteAheadTest, DistancesAheadWrapRoundTheLoopBothWays) {
     CurveSpeeds none;
-    AutopilotPlan plan(Loop(), &none, Train::TrainModels::LS08);
+    RouteAhead plan(Loop(), &none, Train::TrainModels::LS08);
     EXPECT_FLOAT_EQ(plan.loopLength(), 1000);
     EXPECT_FLOAT_EQ(plan.Along(25, 4), 254);
     EXPECT_FLOAT_EQ(plan.Ahead(900, 100, 1), 200);
@@ -46,9 +46,9 @@ TEST(AutopilotPlanTest, DistancesAheadWrapRoundTheLoopBothWays) {
     EXPECT_FLOAT_EQ(plan.Ahead(100, 900, 1), 800);
 }
 
-TEST(AutopilotPlanTest, TheNextStopIsTheMiddleOfTheNextOtherCitysZone) {
+TEST(RouteAheadTest, TheNextStopIsTheMiddleOfTheNextOtherCitysZone) {
     CurveSpeeds none;
-    AutopilotPlan plan(Loop(), &none, Train::TrainModels::LS08);
+    RouteAhead plan(Loop(), &none, Train::TrainModels::LS08);
     ASSERT_EQ(plan.zones().size(), 2u);
     // Standing in city 3's zone at 260 m: city 5's middle (650 m) is 390 m ahead going up the
     // path, and 610 m going down it round the loop.
@@ -64,9 +64,9 @@ TEST(AutopilotPlanTest, TheNextStopIsTheMiddleOfTheNextOtherCitysZone) {
     EXPECT_EQ(plan.NextStop(260, 1, 5)->city, 3);
 }
 
-TEST(AutopilotPlanTest, SpeedComesDownInTimeForCurvesAndStops) {
+TEST(RouteAheadTest, SpeedComesDownInTimeForCurvesAndStops) {
     CurveSpeeds curve = OneCurve();
-    AutopilotPlan plan(Loop(), &curve, Train::TrainModels::LS08, 0.5f);
+    RouteAhead plan(Loop(), &curve, Train::TrainModels::LS08, 0.5f);
     // Braking takes 0.4 m/s off per metre. Half of the curve's 12 m/s is allowed in it.
     EXPECT_FLOAT_EQ(plan.AllowedSpeed(420, 1, 30, 0.4f, std::nullopt), 6);
     // 50 m before it: 6 + 0.4 * 50.
@@ -78,6 +78,20 @@ TEST(AutopilotPlanTest, SpeedComesDownInTimeForCurvesAndStops) {
     EXPECT_FLOAT_EQ(plan.AllowedSpeed(420, -1, 30, 0.4f, std::nullopt), 30);
     // A stop 20 m ahead: 0.4 * 20.
     EXPECT_FLOAT_EQ(plan.AllowedSpeed(100, 1, 30, 0.4f, 20.0f), 8);
+}
+
+TEST(RouteAheadTest, TheNextCurveIsTheNearestAheadWithinTheHorizon) {
+    CurveSpeeds curve = OneCurve();
+    RouteAhead route(Loop(), &curve, Train::TrainModels::LS08);
+    auto ahead = route.NextCurve(300, 1, 200);
+    ASSERT_TRUE(ahead);
+    EXPECT_FLOAT_EQ(ahead->distance, 100);
+    EXPECT_FLOAT_EQ(ahead->safeSpeed, 12);
+    EXPECT_FLOAT_EQ(route.NextCurve(430, 1, 200)->distance, 0) << "in the curve";
+    EXPECT_FALSE(route.NextCurve(100, 1, 200)) << "300 m away";
+    // Round the loop: from 900 m the curve is 500 m ahead.
+    EXPECT_FLOAT_EQ(route.NextCurve(900, 1, 600)->distance, 500);
+    EXPECT_FALSE(route.NextCurve(300, -1, 1000)) << "the board is for the other direction";
 }
 
 }  // namespace

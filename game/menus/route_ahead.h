@@ -1,8 +1,9 @@
 #pragma once
 // What a careful driver knows about the line ahead: where each station's stopping zone lies, the
 // safe speed of each tight curve for the train being driven, and how fast the convoy may go here
-// so that full braking brings it down to every limit ahead in time. Distances are metres along
-// the track path from sample 0.
+// so that full braking brings it down to every limit ahead in time. The autopilot drives by it
+// and the driving HUD shows it. Distances are metres along the track path from sample 0.
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -12,7 +13,7 @@
 
 namespace railmoor {
 
-class AutopilotPlan {
+class RouteAhead {
   public:
     struct Zone {
         int32_t city;
@@ -25,8 +26,12 @@ class AutopilotPlan {
     };
 
     // Each curve is allowed `curveMargin` of its safe speed for `model`.
-    AutopilotPlan(const TrainPath& path, const CurveSpeeds* speeds, Train::TrainModels model,
-                  float curveMargin = 1);
+    RouteAhead(const TrainPath& path, const CurveSpeeds* speeds, Train::TrainModels model,
+               float curveMargin = 1);
+    // With the packaged curve speeds, read once per run (none, with an error line, when they
+    // do not read).
+    static std::unique_ptr<RouteAhead> Packaged(const TrainPath& path, Train::TrainModels model,
+                                                float curveMargin = 1);
 
     float loopLength() const { return loop_; }
     const std::vector<Zone>& zones() const { return zones_; }
@@ -44,6 +49,14 @@ class AutopilotPlan {
     };
     std::optional<Stop> NextStop(float at, int32_t direction, int32_t leaving) const;
 
+    // The nearest curve ahead for this running direction (or the one the convoy is in, at
+    // distance 0), within `horizon` metres.
+    struct CurveAhead {
+        float distance;
+        float safeSpeed;
+    };
+    std::optional<CurveAhead> NextCurve(float at, int32_t direction, float horizon) const;
+
     // The highest speed at `at` that still lets the convoy, braking with `deceleration` m/s per
     // metre (speed falls linearly with distance under a friction brake), come down to the safe
     // speed of every curve ahead and to a standstill at `stopAhead` metres; never more than
@@ -52,6 +65,9 @@ class AutopilotPlan {
                        std::optional<float> stopAhead) const;
 
   private:
+    // How far ahead a curve begins for a convoy at `at` running its way; 0 inside it.
+    float DistanceTo(const Curve& curve, float at) const;
+
     std::vector<float> along_;
     float loop_ = 0;
     std::vector<Zone> zones_;

@@ -1,0 +1,62 @@
+#include "content/free_play/route_board.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/text.h"
+#include "game/data/cities.h"
+#include "game/data/enum_text.h"
+#include "game/economy/citie_manager.h"
+#include "game/menus/menu_controller.h"
+#include "game/menus/route_ahead.h"
+#include "game/track/vort_train_engine.h"
+
+namespace railmoor {
+
+RouteBoard::RouteBoard() = default;
+RouteBoard::~RouteBoard() = default;
+
+std::string RouteBoard::DistanceText(float metres) {
+    char text[32];
+    if (metres >= 1000)
+        std::snprintf(text, sizeof text, "%.1f KM", std::floor(metres / 100) / 10);
+    else
+        std::snprintf(text, sizeof text, "%d M", static_cast<int>(metres / 10) * 10);
+    return text;
+}
+
+std::string RouteBoard::CurveText(float metres, float safeSpeed) {
+    std::string where = metres < 10 ? "IN A CURVE" : "CURVE IN " + DistanceText(metres);
+    return where + " - TAKE IT BELOW " + std::to_string(static_cast<int>(safeSpeed * 3.6f)) +
+           " KM/H";
+}
+
+void RouteBoard::Update() {
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    VortTrainEngine* locomotive = controller ? controller->Locomotive() : nullptr;
+    if (!locomotive || !locomotive->waypoints || !station || !distance)
+        return;
+    const Train::TrainModels model = controller->SelectedTrain().model;
+    if (!route_ || routeModel_ != model) {
+        route_ = RouteAhead::Packaged(*locomotive->waypoints, model);
+        routeModel_ = model;
+    }
+    const int32_t direction = locomotive->movementDirection;
+    float at = route_->Along(locomotive->waypointIndex(), locomotive->position);
+    // The station the convoy last stood at is behind it.
+    int32_t leaving =
+        controller->currentCitie ? static_cast<int32_t>(controller->currentCitie->citie) : -1;
+    if (std::optional<RouteAhead::Stop> stop = route_->NextStop(at, direction, leaving)) {
+        station->text = LabelText(ToString(static_cast<Cities>(stop->city)));
+        distance->text = DistanceText(stop->distance);
+    }
+    std::optional<RouteAhead::CurveAhead> curve = route_->NextCurve(at, direction, kCurveHorizon);
+    if (curveWarning)
+        curveWarning->SetActive(curve.has_value());
+    if (curve && curveText)
+        curveText->text = CurveText(curve->distance, curve->safeSpeed);
+}
+
+}  // namespace railmoor
