@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/free_play/cargo_art.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/ui_kit/hud_sprites.h"
 #include "content/ui_kit/hud_theme.h"
@@ -116,12 +117,12 @@ void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail, MiniMap
         AddLabel(*Element(*panel, "UpgradePrice", anchor::kBottomRight, {-470, 26}, {300, 90}), "",
                  theme::kLabelSize, theme::kGold, engine::TextAnchor::MiddleRight);
     auto* images = panel->AddComponent<ImageMiniMapManager>();
-    using Icons = ImageMiniMapManager::StationIcons;
-    images->images.assign(static_cast<size_t>(Icons::IconMaxLevel) + 1, HudSprite(HudArt::Disc));
-    images->images[static_cast<size_t>(Icons::ActiveIcon)] = HudSprite(HudArt::IconStar);
-    images->images[static_cast<size_t>(Icons::IconFuel)] = HudSprite(HudArt::IconFuel);
-    images->images[static_cast<size_t>(Icons::IconMonetary)] = HudSprite(HudArt::IconCash);
-    images->images[static_cast<size_t>(Icons::IconMaxLevel)] = HudSprite(HudArt::IconStar);
+    // Station markers and level icons, then one icon per cargo type, then the top level's.
+    images->images = {HudSprite(HudArt::Disc), HudSprite(HudArt::Glow), HudSprite(HudArt::IconStar),
+                      HudSprite(HudArt::Outline)};
+    for (int cargo = 0; cargo < EnumCount<Wagon::CargoType>() - 1; ++cargo)
+        images->images.push_back(HudSprite(CargoIcon(static_cast<Wagon::CargoType>(cargo))));
+    images->images.push_back(HudSprite(HudArt::IconStar));
     detail.images = images;
     panel->SetActive(false);
 }

@@ -48,7 +48,7 @@ HudButton DriveButton(GameObject& panel, const std::string& name, const Anchor& 
     // The button's own handlers take its messages.
     button->eventTarget = parts.object;
     AddLabel(*Element(*parts.object, "Caption", anchor::kBottom, {0, -30}, {220, 28}), caption,
-             theme::kSmallSize - 6, theme::kTextDim);
+             theme::kSmallSize - 4, theme::kText);
     return {parts.object, parts.icon};
 }
 
@@ -61,6 +61,7 @@ engine::Slider* DriveLever(GameObject& panel, const std::string& name, const Anc
 
 void Controls(GameObject& panel) {
     // Shading along the bottom edge keeps the gauges readable over a bright ground.
+    EdgeShade(panel, "TopShade", true, 220, {0, 0, 0, 0.3f});
     EdgeShade(panel, "BottomShade", false, 300, {0, 0, 0, 0.4f});
     DriveLever(panel, "sliderThrottle", anchor::kBottomLeft, {70, 110}, "THROTTLE", theme::kGreen);
     DriveLever(panel, "sliderBrake", anchor::kBottomRight, {-70, 110}, "BRAKE", theme::kRed);

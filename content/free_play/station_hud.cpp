@@ -1,5 +1,6 @@
 #include <string>
 
+#include "content/free_play/cargo_art.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/scene_items.h"
 #include "content/free_play/station_title.h"
@@ -181,10 +182,10 @@ GameObject* SlotPanel(GameObject& bottom) {
                                 {kSlotPanelClosedX, 0}, {1180, -30});
     AddPicture(*panel, HudArt::Panel, theme::kPanel, 1.5f);
     auto* pictures = panel->AddComponent<ImageRepository>();
-    for (int m = 0; m <= static_cast<int>(Wagon::WagonModels::Gold_Wagon); ++m) {
-        bool empty = m == static_cast<int>(Wagon::WagonModels::Empty);
-        pictures->wagonsImagens.push_back(HudSprite(empty ? HudArt::IconPlus : HudArt::IconWagon));
-        pictures->icons.push_back(HudSprite(empty ? HudArt::Glow : HudArt::IconStar));
+    for (int m = 0; m < EnumCount<Wagon::WagonModels>(); ++m) {
+        auto model = static_cast<Wagon::WagonModels>(m);
+        pictures->wagonsImagens.push_back(HudSprite(WagonPicture(model)));
+        pictures->icons.push_back(HudSprite(CargoIcon(Wagon(model, 0).cargo)));
     }
     AddLabel(*Element(*panel, "Title", anchor::kTopLeft, {28, -10}, {400, 36}), "WAGONS",
              theme::kSmallSize, theme::kTextDim, engine::TextAnchor::MiddleLeft);

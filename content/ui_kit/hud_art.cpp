@@ -162,6 +162,21 @@ const std::vector<HudArtSpec>& HudArtTable() {
         {HudArt::IconClose, "icon_close", 128, 128, 0},
         {HudArt::IconStar, "icon_star", 128, 128, 0},
         {HudArt::IconPlus, "icon_plus", 128, 128, 0},
+        {HudArt::IconCoach, "icon_coach", 128, 128, 0},
+        {HudArt::IconHopper, "icon_hopper", 128, 128, 0},
+        {HudArt::IconFlat, "icon_flat", 128, 128, 0},
+        {HudArt::IconTank, "icon_tank", 128, 128, 0},
+        {HudArt::CargoPeople, "cargo_people", 128, 128, 0},
+        {HudArt::CargoCoal, "cargo_coal", 128, 128, 0},
+        {HudArt::CargoLogs, "cargo_logs", 128, 128, 0},
+        {HudArt::CargoCorn, "cargo_corn", 128, 128, 0},
+        {HudArt::CargoFruit, "cargo_fruit", 128, 128, 0},
+        {HudArt::CargoProducts, "cargo_products", 128, 128, 0},
+        {HudArt::CargoFuel, "cargo_fuel", 128, 128, 0},
+        {HudArt::CargoLivestock, "cargo_livestock", 128, 128, 0},
+        {HudArt::CargoElectronics, "cargo_electronics", 128, 128, 0},
+        {HudArt::CargoMonetary, "cargo_monetary", 128, 128, 0},
+        {HudArt::CargoGold, "cargo_gold", 128, 128, 0},
     };
     return table;
 }

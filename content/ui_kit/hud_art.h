@@ -44,6 +44,23 @@ enum class HudArt {
     IconClose,
     IconStar,
     IconPlus,
+    // Wagon bodies for the slot cards.
+    IconCoach,
+    IconHopper,
+    IconFlat,
+    IconTank,
+    // One per cargo type, in Wagon::CargoType order from People.
+    CargoPeople,
+    CargoCoal,
+    CargoLogs,
+    CargoCorn,
+    CargoFruit,
+    CargoProducts,
+    CargoFuel,
+    CargoLivestock,
+    CargoElectronics,
+    CargoMonetary,
+    CargoGold,
 };
 
 struct HudArtSpec {

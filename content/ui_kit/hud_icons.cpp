@@ -1,5 +1,7 @@
 #include "content/ui_kit/hud_icons.h"
 
+#include "content/ui_kit/cargo_icons.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -180,7 +182,7 @@ Shape IconShape(HudArt icon) {
         case HudArt::IconPlus:
             return Union(Segment({64, 28}, {64, 100}, 18), Segment({28, 64}, {100, 64}, 18));
         default:
-            return Circle({64, 64}, 0);
+            return WagonOrCargoShape(icon);
     }
 }
 

@@ -5,7 +5,7 @@
 
 namespace railmoor::ui_kit {
 
-// The icon's shape; only for the Icon... members of HudArt.
+// The icon's shape, for every icon member of HudArt (wagons and cargo included).
 Shape IconShape(HudArt icon);
 
 }  // namespace railmoor::ui_kit
