@@ -18,7 +18,7 @@ class ConvoyFollowCamera : public engine::Component {
         float side;       // to its right
         float lookAhead;  // the point looked at, ahead of it
     };
-    std::array<View, 3> views{{{28, 9, 0, 60}, {55, 26, 0, 90}, {6, 3, 14, 25}}};
+    std::array<View, 3> views{{{30, 11, 0, 20}, {55, 26, 0, 40}, {6, 3, 14, 25}}};
     int view = 0;
     // The fraction of the gap to where the camera should be that is left after one second.
     float lag = 0.02f;
