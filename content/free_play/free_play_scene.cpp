@@ -77,7 +77,7 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
             *world = PackagedFreePlayWorld();
             BuildSky(scene);
             if (*world)
-                BuildGround(scene, (*world)->world.terrain);
+                BuildGround(scene, **world);
         },
         [world](Scene& scene) {
             if (*world)

@@ -28,7 +28,8 @@ struct FreePlayWorld {
 std::shared_ptr<const FreePlayWorld> PackagedFreePlayWorld();
 
 void BuildSky(engine::Scene& scene);
-void BuildGround(engine::Scene& scene, const RailwayTerrain& terrain);
+// The heightfield, with the ground dug out of the tunnels' mouths so that the bores are open.
+void BuildGround(engine::Scene& scene, const FreePlayWorld& world);
 void BuildTrackBed(engine::Scene& scene, const TrackLine& line);
 void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world);
 void BuildBridges(engine::Scene& scene, const FreePlayWorld& world);

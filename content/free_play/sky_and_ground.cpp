@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -9,6 +11,33 @@
 #include "engine/render/terrain_renderer.h"
 
 namespace railmoor {
+namespace {
+
+// Lowers the ground under the line from a few metres outside a tunnel's mouth to a little way
+// in (`inwards` is +1 where the line enters along the path, -1 where it leaves), so that the
+// hillside does not close the bore behind its portal.
+void DigMouth(std::vector<float>& heights, const RailwayTerrain& terrain, const TrackLine& line,
+              float mouth, int inwards) {
+    constexpr float kOutside = 8, kInside = 16, kHalfWidth = 7, kBelowRail = 1.5f;
+    engine::Vector3 at = line.PointAt(mouth);
+    engine::Vector3 in = line.DirectionAt(mouth) * static_cast<float>(inwards);
+    float reach = kInside + kHalfWidth;
+    int c0 = static_cast<int>((at.x - reach - terrain.originX) / terrain.cellSize);
+    int r0 = static_cast<int>((at.z - reach - terrain.originZ) / terrain.cellSize);
+    int span = static_cast<int>(2 * reach / terrain.cellSize) + 2;
+    for (int r = std::max(r0, 0); r < std::min(r0 + span, terrain.resolution); ++r)
+        for (int c = std::max(c0, 0); c < std::min(c0 + span, terrain.resolution); ++c) {
+            float x = terrain.originX + static_cast<float>(c) * terrain.cellSize - at.x;
+            float z = terrain.originZ + static_cast<float>(r) * terrain.cellSize - at.z;
+            float along = x * in.x + z * in.z;
+            float across = std::fabs(x * in.z - z * in.x);
+            float& h = heights[static_cast<size_t>(r * terrain.resolution + c)];
+            if (along > -kOutside && along < kInside && across < kHalfWidth)
+                h = std::min(h, at.y - kBelowRail);
+        }
+}
+
+}  // namespace
 
 void BuildSky(engine::Scene& scene) {
     engine::RenderSettings& settings = engine::RenderSettings::current();
@@ -31,13 +60,20 @@ void BuildSky(engine::Scene& scene) {
     settings.sun = sun;
 }
 
-void BuildGround(engine::Scene& scene, const RailwayTerrain& terrain) {
+void BuildGround(engine::Scene& scene, const FreePlayWorld& world) {
+    const RailwayTerrain& terrain = world.world.terrain;
+    if (terrain.resolution < 2)
+        return;
+    std::vector<float> heights = terrain.heights;
+    for (const RailwaySpan& tunnel : world.world.layout.tunnels) {
+        DigMouth(heights, terrain, world.line, tunnel.startDistance, 1);
+        DigMouth(heights, terrain, world.line, tunnel.startDistance + tunnel.length, -1);
+    }
     engine::GameObject* object = scene.CreateObject("Terrain");
     object->transform().SetPosition({terrain.originX, 0, terrain.originZ});
     auto* renderer = object->AddComponent<engine::TerrainRenderer>();
     // The snow region's mountains keep their snow; the plains stay green.
     renderer->snowHeight = 95;
-    std::vector<float> heights = terrain.heights;
     renderer->SetHeights(terrain.resolution, terrain.cellSize * (terrain.resolution - 1),
                          std::move(heights));
 }

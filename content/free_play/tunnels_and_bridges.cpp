@@ -40,38 +40,48 @@ std::vector<Vector2> BoreProfile() {
     return profile;
 }
 
-// A stone face round the bore's mouth, at a point of the line facing along `forward`.
+// A stone face round the bore's mouth, at a point of the line facing along `forward`: wide and
+// tall enough to hide where the hillside meets the line.
 void Portal(parts::MeshKit& kit, const Vector3& at, const Vector3& forward) {
+    constexpr float kHalfWidth = 12;
+    constexpr float kTop = 13;
     kit.SetFrame(parts::At(at, Quaternion::LookRotation(forward)));
-    float top = kSpringing + kBoreHalfWidth;
+    float vault = kSpringing + kBoreHalfWidth;
     for (float side : {-1.0f, 1.0f})
-        kit.Box({side * (kBoreHalfWidth + 2), (kGround + top + 1.5f) / 2, 0},
-                {4, top + 1.5f - kGround, 1.4f}, kStone);
-    kit.Box({0, top + 1.1f, 0}, {2 * kBoreHalfWidth + 8, 2.2f, 1.6f}, kStone);
-    kit.Box({0, top + 2.4f, 0}, {2 * kBoreHalfWidth + 8.6f, 0.5f, 2}, kStoneDark);
-    // Voussoirs filling the corners above the vault.
+        kit.Box({side * (kBoreHalfWidth + kHalfWidth) / 2, (kGround - 1 + kTop) / 2, 0},
+                {kHalfWidth - kBoreHalfWidth, kTop - kGround + 1, 1.6f}, kStone);
+    kit.Box({0, (vault + kTop) / 2, 0}, {2 * kBoreHalfWidth + 0.1f, kTop - vault, 1.6f}, kStone);
+    // Voussoirs filling the corners above the vault, a coping along the top, and a darker band
+    // of stones round the arch.
     for (float side : {-1.0f, 1.0f})
-        kit.Box({side * (kBoreHalfWidth - 0.6f), kSpringing + kBoreHalfWidth - 0.4f, 0},
-                {1.8f, 1.6f, 1.3f}, kStone);
+        kit.Box({side * (kBoreHalfWidth - 0.6f), vault - 0.4f, 0}, {1.8f, 1.6f, 1.6f}, kStone);
+    kit.Box({0, kTop + 0.3f, 0}, {2 * kHalfWidth + 0.6f, 0.6f, 2.2f}, kStoneDark);
+    kit.Box({0, vault + 0.5f, -0.05f}, {2 * kBoreHalfWidth + 2, 1, 1.8f}, kStoneDark);
     kit.SetFrame(engine::Matrix4x4::identity);
 }
 
 }  // namespace
 
 void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world) {
+    // Unlit and nearly black: no daylight reaches in.
     engine::Material bore;
-    bore.color = Color::FromRgba8(58, 56, 54);
-    bore.smoothness = 0.05f;
+    bore.color = Color::FromRgba8(22, 21, 20);
+    bore.unlit = true;
+    // The hillside slopes down to the rails a few metres before the span starts; the portals
+    // stand there.
+    constexpr float kApproach = 5;
     for (const RailwaySpan& span : world.world.layout.tunnels) {
         engine::GameObject* tunnel = scene.CreateObject("Tunnel");
-        std::vector<Vector3> line = world.line.Stretch(span.startDistance, span.length, 3);
+        std::vector<Vector3> line =
+            world.line.Stretch(span.startDistance - kApproach, span.length + 2 * kApproach, 3);
         engine::CreateGameObject("Bore", &tunnel->transform())
             ->AddComponent<engine::MeshRenderer>(engine::MeshBuilder::Extrude(BoreProfile(), line),
                                                  bore)
             ->castShadows = false;
         parts::MeshKit kit;
-        Portal(kit, line.front(), world.line.DirectionAt(span.startDistance));
-        Portal(kit, line.back(), world.line.DirectionAt(span.startDistance + span.length));
+        Portal(kit, line.front(), world.line.DirectionAt(span.startDistance - kApproach));
+        Portal(kit, line.back(),
+               world.line.DirectionAt(span.startDistance + span.length + kApproach));
         KitObject(&tunnel->transform(), "Portals", kit);
     }
 }
