@@ -1,6 +1,7 @@
 // The HUDs on the screens the game meets: phones held sideways, desktop windows, tablets.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ struct ScreenCase {
     const char* name;
     int width, height;
 };
+void PrintTo(const ScreenCase& c, std::ostream* os) {
+    *os << c.width << "x" << c.height;
+}
 
 class HudLayoutTest : public GameTest, public ::testing::WithParamInterface<ScreenCase> {
   protected:

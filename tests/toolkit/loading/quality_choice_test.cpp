@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/core/log.h"
 #include "loading_fixture.h"
 
@@ -11,6 +13,11 @@ struct QualityCase {
     Device device;
     int level;  // worked out by hand: clamp(cpus + memory bonus - screen penalty - 1, 0, 5)
 };
+
+void PrintTo(const QualityCase& c, std::ostream* os) {
+    *os << c.device.processors << " cpus, " << c.device.systemMegabytes - c.device.graphicsMegabytes
+        << " MB, " << c.device.width << "x" << c.device.height << " -> " << c.level;
+}
 
 class QualityChoiceTest : public LoadingSceneTest,
                           public ::testing::WithParamInterface<QualityCase> {};
