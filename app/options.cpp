@@ -72,7 +72,8 @@ const std::vector<OptionRow>& Table() {
              return std::nullopt;
          }},
         {"--autopilot", "LEGS",
-         "drive LEGS station-to-station legs headless, printing each, then exit",
+         "drive LEGS station-to-station legs, printing each, then exit (headless; with "
+         "--screenshot drawn offscreen, frame --frames written)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto n = Number(v);
              if (!n || *n < 1)
