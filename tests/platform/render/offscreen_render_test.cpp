@@ -2,7 +2,6 @@
 // machine where no OpenGL context can be made at all.
 #include <epoxy/gl.h>
 #include <gtest/gtest.h>
-#include <stb_image.h>
 #include <stb_image_write.h>
 
 #include <cmath>
@@ -27,27 +26,14 @@
 #include "engine/render/render_stats.h"
 #include "engine/render/screen_capture.h"
 #include "engine/resources/resources.h"
+#include "tests/support/png_picture.h"
 
 using namespace engine;
+using testing_support::Picture;
 
 namespace {
 
 constexpr int kWidth = 320, kHeight = 180;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-
-    const unsigned char* At(int x, int row) const {
-        return &rgba[(static_cast<size_t>(row) * static_cast<size_t>(width) +
-                      static_cast<size_t>(x)) *
-                     4];
-    }
-    float Luminance(int x, int row) const {
-        const unsigned char* p = At(x, row);
-        return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
-    }
-};
 
 class OffscreenRenderTest : public ::testing::Test {
   protected:
@@ -99,17 +85,7 @@ class OffscreenRenderTest : public ::testing::Test {
         ScreenCapture::CaptureScreenshot(path.string());
         RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        Picture picture;
-        int channels = 0;
-        unsigned char* data =
-            stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << "no PNG at " << path;
-        if (data) {
-            picture.rgba.assign(data, data + static_cast<size_t>(picture.width) *
-                                                 static_cast<size_t>(picture.height) * 4);
-            stbi_image_free(data);
-        }
-        return picture;
+        return Picture::Read(path);
     }
 
     Runtime runtime;

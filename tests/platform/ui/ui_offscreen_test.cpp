@@ -1,7 +1,6 @@
 // Draws canvases offscreen through the renderer's overlay hook and looks at the screenshot.
 // Skipped, with the reason, only where no OpenGL context can be made at all.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <filesystem>
 #include <memory>
@@ -23,26 +22,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/sprite.h"
 #include "engine/ui/text.h"
+#include "tests/support/png_picture.h"
 
 using namespace engine;
+using testing_support::Picture;
 
 namespace {
 
 constexpr int kWidth = 320, kHeight = 180;
-
-struct Picture {
-    int width = 0, height = 0;
-    std::vector<unsigned char> rgba;
-    // x from the left, y from the bottom, as the UI counts.
-    const unsigned char* At(int x, int y) const {
-        size_t row = static_cast<size_t>(height - 1 - y);
-        return &rgba[(row * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4];
-    }
-    bool IsColour(int x, int y, int r, int g, int b) const {
-        const unsigned char* p = At(x, y);
-        return std::abs(p[0] - r) < 8 && std::abs(p[1] - g) < 8 && std::abs(p[2] - b) < 8;
-    }
-};
 
 class UiOffscreenTest : public ::testing::Test {
   protected:
@@ -81,17 +68,7 @@ class UiOffscreenTest : public ::testing::Test {
         RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
         ScreenCapture::CaptureScreenshot(path.string());
         RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
-        Picture picture;
-        int channels = 0;
-        unsigned char* data =
-            stbi_load(path.string().c_str(), &picture.width, &picture.height, &channels, 4);
-        EXPECT_NE(data, nullptr) << "no PNG at " << path;
-        if (data) {
-            picture.rgba.assign(data,
-                                data + static_cast<size_t>(picture.width) * picture.height * 4);
-            stbi_image_free(data);
-        }
-        return picture;
+        return Picture::Read(path);
     }
 
     Runtime runtime;
