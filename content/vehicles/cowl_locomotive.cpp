@@ -84,12 +84,7 @@ void BuildCowlLocomotive(VehicleParts& v, const LocoDesign& design) {
     const Livery& l = design.livery;
     float half = design.length / 2, f = b.floorY;
     bool electric = b.pantographs > 0;
-    AddBogieChassis(v, {.length = design.length,
-                        .width = design.width,
-                        .frameTopY = f,
-                        .bogieCentres = b.bogieCentres,
-                        .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
-                        .frame = l.frame});
+    AddDesignChassis(v, design, f);
     float end = half - kEndInset;
     float front_inner = b.cabs >= 1 ? end - kCabLength : end;
     float rear_inner = b.cabs >= 2 ? -end + kCabLength : -end;

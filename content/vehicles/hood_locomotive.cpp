@@ -20,12 +20,7 @@ void BuildHoodLocomotive(VehicleParts& v, const LocoDesign& design) {
     const Livery& l = design.livery;
     MeshKit& k = v.paint;
     float half = design.length / 2, f = b.floorY;
-    AddBogieChassis(v, {.length = design.length,
-                        .width = design.width,
-                        .frameTopY = f - 0.12f,
-                        .bogieCentres = b.bogieCentres,
-                        .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
-                        .frame = l.frame});
+    AddDesignChassis(v, design, f - 0.12f);
     AddWalkway(k, -half, half, design.width, f, l.frame, l.stripe);
     // The frame's deep side sill in the body colour with a fine line.
     for (float side : {-1.0f, 1.0f}) {

@@ -15,6 +15,9 @@ void BuildCowlLocomotive(parts::VehicleParts& vehicle, const LocoDesign& design)
 void BuildSteepleCabLocomotive(parts::VehicleParts& vehicle, const LocoDesign& design);
 void BuildStreamliner(parts::VehicleParts& vehicle, const LocoDesign& design);
 
+// A frame on two bogies as the row lays them out, its top at `frameTopY`.
+void AddDesignChassis(parts::VehicleParts& vehicle, const LocoDesign& design, float frameTopY);
+
 // The builder of a row's style.
 void BuildLocomotiveBody(parts::VehicleParts& vehicle, const LocoDesign& design);
 

@@ -40,12 +40,7 @@ void BuildSteepleCabLocomotive(VehicleParts& v, const LocoDesign& design) {
     const Livery& l = design.livery;
     MeshKit& k = v.paint;
     float half = design.length / 2, f = b.floorY;
-    AddBogieChassis(v, {.length = design.length,
-                        .width = design.width,
-                        .frameTopY = f - 0.12f,
-                        .bogieCentres = b.bogieCentres,
-                        .bogie = {b.bogieAxles, b.bogieWheelbase, b.wheelRadius, l.frame},
-                        .frame = l.frame});
+    AddDesignChassis(v, design, f - 0.12f);
     AddWalkway(k, -half, half, design.width, f, l.frame, l.trim);
 
     // The cab in the middle, windows all round.
