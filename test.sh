@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs every test.
-# With CI=true warnings are errors and the sanitizer build runs as well.
+# The tests run in the optimised build (where the long checks, such as whole-loop autopilot runs, stay
+# quick); with CI=true warnings are errors and the sanitizer build runs them as well.
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/setup.sh
@@ -17,7 +18,7 @@ run_preset() {
   ctest --preset "$preset" -j "$jobs"
 }
 
-run_preset debug
+run_preset release
 if [ "${CI:-}" = "true" ] || [ "${RAILMOOR_SANITIZE:-}" = "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_preset asan

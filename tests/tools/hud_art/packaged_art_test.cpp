@@ -6,11 +6,12 @@
 #include <string>
 
 #include "content/ui_kit/hud_art.h"
+#include "tests/support/source_dir.h"
 
 namespace {
 
 TEST(PackagedHudArtTest, EveryPictureHoldsThePixelsThePainterMakes) {
-    std::filesystem::path packaged = std::filesystem::path(RAILMOOR_SOURCE_DIR) / "assets/ui/hud";
+    std::filesystem::path packaged = railmoor::test::SourceDir() / "assets/ui/hud";
     for (const railmoor::ui_kit::HudArtSpec& spec : railmoor::ui_kit::HudArtTable()) {
         std::string file = (packaged / (std::string(spec.name) + ".png")).string();
         int width = 0, height = 0, channels = 0;

@@ -10,6 +10,7 @@
 
 #include "tools/route_generator/blueprint.h"
 #include "tools/route_generator/railway_generator.h"
+#include "tests/support/source_dir.h"
 
 using namespace railmoor::routegen;
 
@@ -35,7 +36,7 @@ TEST(PackagedResourcesTest, TheAssetsAreWhatTheGeneratorWritesByteForByte) {
         std::filesystem::temp_directory_path() / ("railmoor-route-" + std::to_string(::getpid()));
     std::vector<GeneratedFile> files = GenerateRailway(RailmoorBlueprint());
     WriteGeneratedFiles(files, temp);
-    std::filesystem::path assets = std::filesystem::path(RAILMOOR_SOURCE_DIR) / "assets";
+    std::filesystem::path assets = railmoor::test::SourceDir() / "assets";
     ASSERT_EQ(files.size(), 4u);
     for (const GeneratedFile& file : files) {
         std::string written = ReadBytes(temp / file.path);

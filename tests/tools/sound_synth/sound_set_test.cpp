@@ -7,6 +7,7 @@
 #include "engine/audio/audio_clip.h"
 #include "tools/sound_synth/dsp.h"
 #include "tools/sound_synth/sounds.h"
+#include "tests/support/source_dir.h"
 
 using namespace sound_synth;
 
@@ -35,7 +36,7 @@ const engine::AudioClip& Clip(const std::string& name) {
 TEST(SoundSetTest, PackagedFilesAreWhatTheSynthesiserMakes) {
     for (const auto& recipe : SoundSet()) {
         std::ifstream in(
-            std::string(RAILMOOR_SOURCE_DIR) + "/assets/sounds/" + recipe.name + ".wav",
+            railmoor::test::SourceDir() / "assets/sounds" / (recipe.name + ".wav"),
             std::ios::binary);
         ASSERT_TRUE(in) << recipe.name << " is missing: run the sound_synth tool";
         std::stringstream packaged;
