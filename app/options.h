@@ -20,6 +20,8 @@ struct Options {
     std::optional<int> autopilot;
     // Short name of the train the autopilot drives ("LS08").
     std::optional<std::string> train;
+    // The autopilot's first leg runs flat out into a derailment.
+    bool reckless = false;
 };
 
 struct ParsedOptions {

@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/curve_complexity.h"
@@ -145,6 +146,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     driver->waypoints = &waypoints;
     VortTrainEngine::gameHUD = gameHud;
     InstallStationArrival(*driver, *this);
+    InstallDerailment(*driver, *this);
+    // Every spawn stands at the current station, which a derailment then returns to.
+    driver->LastStation = static_cast<int32_t>(currentCitie->citie);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
         driver->SetWaypointIndex(old->waypointIndex());
