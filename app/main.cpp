@@ -19,6 +19,7 @@
 #include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/quality_settings.h"
+#include "toolkit/nuv_loading_scene.h"
 
 int main(int argc, char** argv) {
     using namespace railmoor::app;
@@ -30,6 +31,10 @@ int main(int argc, char** argv) {
     const Options& options = parsed.options;
     if (options.help) {
         std::cout << Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Railmoor " << railmoor::NuvLoadingScene::VersionText() << "\n";
         return 0;
     }
     if (options.dataDir)
