@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/curve_complexity.h"
@@ -59,6 +60,13 @@ Train& MenuController::SelectedTrain() const {
     return menuManager_->convoyManager.SelectedTrain();
 }
 
+Train& MenuController::SpawnedTrain() const {
+    std::vector<Train>& trains = menuManager_->convoyManager.purchasedTrains;
+    if (spawnedTrainIndex < 0 || spawnedTrainIndex >= static_cast<int32_t>(trains.size()))
+        return SelectedTrain();
+    return trains[static_cast<size_t>(spawnedTrainIndex)];
+}
+
 VortTrainEngine* MenuController::Locomotive() const {
     if (!selecteTrainObject || selecteTrainObject->transform().childCount() == 0)
         return nullptr;
@@ -82,6 +90,7 @@ void MenuController::ChangeStation(Cities citie) {
 
 void MenuController::ToInstantiate(Train& train, bool changingDirection) {
     Wagons = &train.WagonAttachedList;
+    spawnedTrainIndex = static_cast<int32_t>(train.model);
     SpawnConvoy(train.trainPrefabName, changingDirection, false);
 }
 
@@ -169,6 +178,17 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     }
     driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
                                        waypoints, kCouplingGap, false);
+    RequeueCargoScenes();
+}
+
+void MenuController::RequeueCargoScenes() {
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    if (!departure || spawnedTrainIndex < 0)
+        return;
+    departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
+                                         queuedTrainIndex_ == spawnedTrainIndex);
+    spawnedBefore_ = true;
+    queuedTrainIndex_ = spawnedTrainIndex;
 }
 
 void MenuController::GetWaypoints(const engine::Vector3& firstPosition,
