@@ -18,6 +18,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
+#include "toolkit/nuv_loading_scene.h"
 
 int main(int argc, char** argv) {
     using namespace railmoor::app;
@@ -29,6 +30,10 @@ int main(int argc, char** argv) {
     const Options& options = parsed.options;
     if (options.help) {
         std::cout << Usage();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << "Railmoor " << railmoor::NuvLoadingScene::VersionText() << "\n";
         return 0;
     }
     if (options.dataDir)

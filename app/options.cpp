@@ -32,6 +32,11 @@ const std::vector<OptionRow>& Table() {
              o.help = true;
              return std::nullopt;
          }},
+        {"--version", "", "print the game's version and exit",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.version = true;
+             return std::nullopt;
+         }},
         {"--headless", "", "run the game with no window and no graphics",
          [](Options& o, std::string_view) -> std::optional<std::string> {
              o.headless = true;

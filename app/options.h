@@ -9,6 +9,7 @@ namespace railmoor::app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::string> screenshot;  // write a PNG of the last frame and exit
     std::optional<int> frames;              // run this many frames, then exit

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/math/color.h"
+#include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "game/data/money_text.h"
 #include "game/economy/cargo_moves.h"
@@ -112,6 +113,8 @@ void CardDeliveryBehaviour::OnDeliveryCargo() {
         ReciveStatus();
         return;
     }
+    // Wagons, economy, achievement and cash reach the disk in one flush.
+    engine::prefs::Action action;
     // The loads the loading scenes left on the cars go with the cargo, and nothing else does.
     for (size_t s = 0; s < train->WagonAttachedList.size(); ++s) {
         const Wagon& wagon = train->WagonAttachedList[s];

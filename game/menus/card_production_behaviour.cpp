@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "game/economy/cargo_moves.h"
 #include "game/economy/city.h"
@@ -98,6 +99,8 @@ void CardProductionBehaviour::OnLoadCargo() {
         ReciveStatus();
         return;
     }
+    // Wagons, economy, achievement and cash reach the disk in one flush.
+    engine::prefs::Action action;
     if (std::trunc(production->CurrentCapacity) <= 0)
         return;
     CargoLoad load = LoadCargo(*production, train->WagonAttachedList, cityName_);

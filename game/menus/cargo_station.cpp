@@ -62,11 +62,8 @@ void CargoStation::Commit(std::optional<float> cash) const {
         menu->SaveConvoyStatus();
     if (hub && hub->trainManager)
         hub->trainManager->SaveState();
-    // The wallet flushes the store when it writes cash.
     if (cash)
         MiniMapTrainManager::SetVirtualMoney(*cash);
-    else
-        engine::prefs::Save();
 }
 
 void CargoStation::FirstTime(std::string_view name, const std::string& message) const {

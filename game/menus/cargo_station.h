@@ -3,7 +3,7 @@
 // at a city right now (checked again at every press, since a panel opened earlier may still be
 // on screen after the convoy left), the wagon records of the train whose convoy is on the track
 // (which may differ from the carousel's selection), its coupled cars, and the commit of a cargo
-// action: wagons and economy written first, cash last, one flush to disk.
+// action: wagons and economy written first, cash last.
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +37,8 @@ struct CargoStation {
     TrainJoint* CarOfSlot(int32_t slot) const;
     DeppartButton* Departure() const;
 
-    // Writes the convoys and the economy, then `cash` when given, then flushes once.
+    // Writes the convoys and the economy, then `cash` when given. The caller holds the action's
+    // engine::prefs::Action, so everything the action wrote reaches the disk in one flush.
     void Commit(std::optional<float> cash) const;
     // Shows `message` the first time the achievement `name` is earned.
     void FirstTime(std::string_view name, const std::string& message) const;

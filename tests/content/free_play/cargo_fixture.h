@@ -2,6 +2,9 @@
 // The real game with a seeded convoy: the VORTAN (a tender car, then twenty wagon slots) stands
 // at New York, the economy's clock is held still unless a test moves it, and the station detail
 // panel is worked by taps on its cards as a player's finger would.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -24,10 +27,17 @@ namespace free_play_testing {
 
 class CargoTest : public GameTest {
   protected:
+    // On a store file, so the tests see what reaches the disk and how often.
     CargoTest() {
+        std::filesystem::remove_all(folder);
+        engine::prefs::Open(folder / "prefs.sqlite");
         economy_clock::Set([this] { return clockNow; });
     }
-    ~CargoTest() override { economy_clock::Set({}); }
+    ~CargoTest() override {
+        economy_clock::Set({});
+        engine::prefs::OpenInMemory();
+        std::filesystem::remove_all(folder);
+    }
 
     // Starts the game with these wagons in the VORTAN's first slots.
     void StartWith(const std::vector<Wagon>& slots) {
@@ -117,6 +127,8 @@ class CargoTest : public GameTest {
     }
 
     LocalTime clockNow = economy_clock::DeviceNow();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("railmoor_cargo_" + std::to_string(::getpid()));
 };
 
 }  // namespace free_play_testing

@@ -32,7 +32,9 @@ TEST_F(CargoTest, LoadingFillsMatchingWagonsInSlotOrderAndSavesThemAtOnce) {
     EXPECT_EQ(Text(ProductionCard(0), "Cargo"), "PRODUCTS");
     EXPECT_EQ(Text(ProductionCard(0), "CurrentCapacity"), "130");
 
+    const int64_t flushes = engine::prefs::CommitCount();
     Load(0);
+    EXPECT_EQ(engine::prefs::CommitCount(), flushes + 1) << "one flush for the whole load";
     EXPECT_FLOAT_EQ(Slots()[1].carrying, 100);
     EXPECT_FLOAT_EQ(Slots()[3].carrying, 30);
     EXPECT_FLOAT_EQ(Slots()[0].carrying, 0) << "a corn wagon takes no products";
@@ -175,7 +177,9 @@ TEST_F(DeliveryTest, TwoCornWagonsPayTheirTonsAtTheCardsPriceWithTheGreenNotice)
     ASSERT_TRUE(corn.button->interactable());
     WatchNotices();
     const float before = Cash();
+    const int64_t flushes = engine::prefs::CommitCount();
     Deliver(1);
+    EXPECT_EQ(engine::prefs::CommitCount(), flushes + 1) << "one flush for the whole delivery";
     EXPECT_FLOAT_EQ(Cash(), before + 1170);
     EXPECT_EQ(notices, std::vector<std::string>{"+ $ 1,170"});
     EXPECT_EQ(noticeColor, (engine::Color{0, 1, 0, 1}));
