@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/deppart_button.h"
 #include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/track/convoy_assembly.h"
@@ -63,6 +64,13 @@ Train& MenuController::SelectedTrain() const {
     return menuManager_->convoyManager.SelectedTrain();
 }
 
+Train& MenuController::SpawnedTrain() const {
+    std::vector<Train>& trains = menuManager_->convoyManager.purchasedTrains;
+    if (spawnedTrainIndex < 0 || spawnedTrainIndex >= static_cast<int32_t>(trains.size()))
+        return SelectedTrain();
+    return trains[static_cast<size_t>(spawnedTrainIndex)];
+}
+
 VortTrainEngine* MenuController::Locomotive() const {
     if (!selecteTrainObject || selecteTrainObject->transform().childCount() == 0)
         return nullptr;
@@ -86,6 +94,7 @@ void MenuController::ChangeStation(Cities citie) {
 
 void MenuController::ToInstantiate(Train& train, bool changingDirection) {
     Wagons = &train.WagonAttachedList;
+    spawnedTrainIndex = static_cast<int32_t>(train.model);
     SpawnConvoy(train.trainPrefabName, changingDirection, false);
 }
 
@@ -176,6 +185,17 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     }
     driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
                                        waypoints, kCouplingGap, false);
+    RequeueCargoScenes();
+}
+
+void MenuController::RequeueCargoScenes() {
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    if (!departure || spawnedTrainIndex < 0)
+        return;
+    departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
+                                         queuedTrainIndex_ == spawnedTrainIndex);
+    spawnedBefore_ = true;
+    queuedTrainIndex_ = spawnedTrainIndex;
 }
 
 void MenuController::GetWaypoints(const engine::Vector3& firstPosition,
