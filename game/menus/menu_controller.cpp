@@ -143,7 +143,7 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     if (!driver || sample < 0)
         return;
     driver->waypoints = &waypoints;
-    VortTrainEngine::gameHUD = gameHud;
+    VortTrainEngine::SetGameHud(gameHud);
     InstallStationArrival(*driver, *this);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
