@@ -97,6 +97,14 @@ const std::vector<OptionRow>& Table() {
              o.reckless = true;
              return std::nullopt;
          }},
+        {"--camera", "N", "with --autopilot: show driving view N (0 to 6) on the road",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 0 || *n > 6)
+                 return "--camera needs a view from 0 to 6, not '" + std::string(v) + "'";
+             o.camera = *n;
+             return std::nullopt;
+         }},
         {"--quality", "LEVEL",
          "draw at quality LEVEL 0..5 instead of the level picked for the device",
          [](Options& o, std::string_view v) -> std::optional<std::string> {

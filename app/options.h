@@ -23,6 +23,8 @@ struct Options {
     std::optional<std::string> train;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
+    // The driving view (0..6) the autopilot shows on the road.
+    std::optional<int> camera;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

@@ -28,6 +28,7 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         pilot->legs = session.legs;
         pilot->train = session.train;
         pilot->reckless = session.reckless;
+        pilot->camera = session.camera;
         pilot->report = [&out](const std::string& line) { out << line << std::endl; };
     });
     float limit = session.secondsPerLeg * static_cast<float>(session.legs + 1);

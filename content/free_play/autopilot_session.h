@@ -21,6 +21,8 @@ struct AutopilotSession {
     std::function<void()> frame;
     // The first leg runs flat out into a derailment.
     bool reckless = false;
+    // The driving view on the road, 0..6; -1 keeps the usual one.
+    int camera = -1;
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg

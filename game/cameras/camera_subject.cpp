@@ -1,7 +1,6 @@
 #include "game/cameras/camera_subject.h"
 
 #include "engine/core/game_object.h"
-#include "game/menus/menu_controller.h"
 #include "game/track/vort_train_engine.h"
 
 namespace railmoor {
@@ -11,11 +10,6 @@ VortTrainEngine* CameraSubject() {
         if (!locomotive->gameObject().IsPendingDestroy())
             return locomotive;
     return nullptr;
-}
-
-bool StationViewWanted() {
-    auto* controller = engine::FindObjectOfType<MenuController>();
-    return controller && controller->mainMenuHUD && controller->mainMenuHUD->activeInHierarchy();
 }
 
 }  // namespace railmoor

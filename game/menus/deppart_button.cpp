@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/cameras/camera_controller.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/button_train.h"
 #include "game/menus/main_menu_manager.h"
@@ -194,6 +195,7 @@ engine::Routine DeppartButton::StartAniSign() {
         SetActive(menuController_->mainMenuHUD, false);
     if (railwayController_)
         railwayController_->OnDeppartButton();
+    CameraController::EndShowcase();
     MenuController::gameStatus = GameStatus::game_play;
     SetActive(animationMode, false);
     if (MiniMapButton)
