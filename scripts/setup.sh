@@ -9,6 +9,8 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
   # fonts are read with FreeType, which is made for untrusted files
   libfreetype-dev
+  # The house checks of the test command (layout of the sources) and the .deb's dependency list
+  clang-format dpkg-dev
   # OpenGL without a display, for offscreen screenshots and tests: EGL and Mesa's drivers
   libegl1 libegl-mesa0 libgl1-mesa-dri
 )
