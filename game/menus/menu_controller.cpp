@@ -15,6 +15,7 @@
 #include "game/economy/citie_manager.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/stored_place.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/curve_complexity.h"
 #include "game/track/station_arrival.h"
@@ -49,7 +50,7 @@ void MenuController::Start() {
     mainCamera = engine::FindObjectOfType<engine::Camera>();
     citieManager = engine::FindObjectsOfType<CitieManager>();
     menuManager_ = engine::FindObjectOfType<MainMenuManager>();
-    CheckStation(engine::prefs::GetString(keys::kLastStation));
+    CheckStation(StoredLastStation());
     engine::Templates::Instantiate(kRoadColliderTemplate, engine::Vector3::zero,
                                    engine::Quaternion::identity);
     if (!menuManager_) {
@@ -157,7 +158,7 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     if (!driver || sample < 0)
         return;
     driver->waypoints = &waypoints;
-    VortTrainEngine::gameHUD = gameHud;
+    VortTrainEngine::SetGameHud(gameHud);
     InstallStationArrival(*driver, *this);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
@@ -176,8 +177,7 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
             from.rotation, waypoints[static_cast<std::size_t>(next)].rotation,
             driver->position / from.distance));
     } else {
-        const int32_t stored = engine::prefs::GetInt(keys::kLastDirection);
-        driver->movementDirection = stored == 0 ? -1 : stored;
+        driver->movementDirection = StoredDirection();
         driver->SetWaypointIndex(sample);
         driver->position = distance;
     }
