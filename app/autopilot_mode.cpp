@@ -19,6 +19,7 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.legs = *options.autopilot;
     session.train = options.train.value_or("");
     session.trade = options.trade;
+    session.reckless = options.reckless;
     if (!options.screenshot)
         return RunAutopilot(runtime, session, std::cout);
 

@@ -23,6 +23,8 @@ struct Options {
     bool trade = false;
     // Short name of the train the autopilot drives ("LS08").
     std::optional<std::string> train;
+    // The autopilot's first leg runs flat out into a derailment.
+    bool reckless = false;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

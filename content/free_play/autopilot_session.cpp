@@ -29,6 +29,7 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         pilot->legs = session.legs;
         pilot->train = session.train;
         pilot->trade = session.trade;
+        pilot->reckless = session.reckless;
         pilot->report = [&out](const std::string& line) { out << line << std::endl; };
     });
     const LocalTime clockStart = economy_clock::Now();

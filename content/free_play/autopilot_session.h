@@ -21,6 +21,8 @@ struct AutopilotSession {
     std::function<void()> frame;
     // Load and deliver cargo at every stop.
     bool trade = false;
+    // The first leg runs flat out into a derailment.
+    bool reckless = false;
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg
