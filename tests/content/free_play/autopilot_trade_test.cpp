@@ -49,7 +49,8 @@ TEST_F(GameTest, TheTradingAutopilotLoadsAndDeliversAndItsCashAddsUp) {
     SeedTradingGame(150);
     engine::SceneManager::LoadScene(kStartSceneIndex);
     std::ostringstream out;
-    AutopilotSession session{3, "", 1800, {}, true};
+    AutopilotSession session{3, "", 1800, {}};
+    session.trade = true;
     engine::LogCapture log;
     ASSERT_EQ(RunAutopilot(runtime, session, out), 0) << out.str();
     EXPECT_EQ(log.ErrorCount(), 0);
