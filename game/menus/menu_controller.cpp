@@ -14,6 +14,7 @@
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
 #include "game/menus/deppart_button.h"
+#include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/stored_place.h"
 #include "game/track/convoy_assembly.h"
@@ -158,6 +159,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     driver->waypoints = &waypoints;
     VortTrainEngine::SetGameHud(gameHud);
     InstallStationArrival(*driver, *this);
+    InstallDerailment(*driver, *this);
+    // Every spawn stands at the current station, which a derailment then returns to.
+    driver->LastStation = static_cast<int32_t>(currentCitie->citie);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
         driver->SetWaypointIndex(old->waypointIndex());
