@@ -1,5 +1,6 @@
 #include "engine/platform/url_opener_sdl.h"
 
+#include <SDL2/SDL_error.h>
 #include <SDL2/SDL_misc.h>
 
 #include <string>
