@@ -111,7 +111,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         StartCoroutine(FadeEffect());
     if (!currentCitie) {
         CheckStation(kFirstStation);
-        engine::prefs::SetString(keys::kLastStation, kFirstStation);
+        // Without stations (a world that did not load) the saved station stays as it is.
+        if (currentCitie)
+            engine::prefs::SetString(keys::kLastStation, kFirstStation);
     }
     if (!currentCitie || !currentCitie->ConvoyPointPos) {
         engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
