@@ -17,10 +17,13 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
 #include "game/menus/button_upgrade_city.h"
+#include "game/menus/device_back_button.h"
+#include "game/menus/free_play_back_key.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/mini_map_no_money_bhehaviour.h"
+#include "game/menus/mini_map_pause_behaviour.h"
 
 namespace railmoor {
 
@@ -138,6 +141,12 @@ MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
     auto* detail = object.AddComponent<MiniMapDetailShowBehaviour>();
     auto* messages = object.AddComponent<MiniMapNoMoneyBhehaviour>();
     GameObject* map = MapFrame(object, *hub);
+    BuildMapView(*map, *hub);
+    object.AddComponent<MiniMapPauseBehaviour>();
+    object.AddComponent<FreePlayBackKey>();
+    auto* back = object.AddComponent<DeviceBackButton>();
+    back->targetObject = &object;
+    back->functionTarget = FreePlayBackKey::kMethod;
     hub->MapScroll = map;
     messages->miniMap = map;
     DetailPanel(object, *detail, *hub);
