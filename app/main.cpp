@@ -18,6 +18,7 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/quality_settings.h"
 #include "toolkit/nuv_loading_scene.h"
 
 int main(int argc, char** argv) {
@@ -42,6 +43,9 @@ int main(int argc, char** argv) {
     engine::prefs::Open(engine::StoreFilePath());
     engine::log::SetFile(engine::LogFilePath());
     engine::Input::LoadDefaultAxes();
+    // A level other than the automatic one makes the loading scene keep it.
+    if (options.quality)
+        engine::QualitySettings::SetQualityLevel(*options.quality, true);
 
     int code = 0;
     {

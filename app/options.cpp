@@ -92,6 +92,15 @@ const std::vector<OptionRow>& Table() {
              o.train = std::string(v);
              return std::nullopt;
          }},
+        {"--quality", "LEVEL",
+         "draw at quality LEVEL 0..5 instead of the level picked for the device",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 0 || *n > 5)
+                 return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
+             o.quality = *n;
+             return std::nullopt;
+         }},
     };
     return rows;
 }
