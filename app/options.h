@@ -21,6 +21,8 @@ struct Options {
     std::optional<int> autopilot;
     // Short name of the train the autopilot drives ("LS08").
     std::optional<std::string> train;
+    // The autopilot's first leg runs flat out into a derailment.
+    bool reckless = false;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

@@ -27,6 +27,7 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         pilot = engine::CreateGameObject("Autopilot")->AddComponent<Autopilot>();
         pilot->legs = session.legs;
         pilot->train = session.train;
+        pilot->reckless = session.reckless;
         pilot->report = [&out](const std::string& line) { out << line << std::endl; };
     });
     float limit = session.secondsPerLeg * static_cast<float>(session.legs + 1);

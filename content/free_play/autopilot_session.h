@@ -19,6 +19,8 @@ struct AutopilotSession {
     float secondsPerLeg = 1800;
     // Runs one frame; unset, a headless frame of a twentieth of a second.
     std::function<void()> frame;
+    // The first leg runs flat out into a derailment.
+    bool reckless = false;
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg

@@ -23,9 +23,6 @@
 namespace railmoor {
 namespace {
 
-// Pointer ids: one finger for each lever, one for taps.
-constexpr int kThrottleFinger = 0;
-constexpr int kBrakeFinger = 1;
 constexpr int kTapFinger = 2;
 // Lever moves smaller than this are not worth a gesture.
 constexpr float kLeverSlack = 0.04f;
@@ -141,7 +138,13 @@ void Autopilot::Update() {
             }
             break;
         case Phase::Driving:
-            Drive(*locomotive);
+            if (locomotive->dropped)
+                ReportDerailment(*locomotive);
+            else
+                Drive(*locomotive);
+            break;
+        case Phase::Wrecked:
+            AwaitRespawn(*controller, *locomotive);
             break;
     }
 }
@@ -174,9 +177,8 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
     auto* hub = engine::FindObjectOfType<MainMenuManager>();
     if (!locomotive.IsEnabled()) {
         if (hub && hub->isInStation) {
-            char t[32];
-            std::snprintf(t, sizeof t, "%.1f", engine::Time::time() - sceneStart_);
-            Report("arrive " + CityName(locomotive.cityIndex) + " fuel=" + FuelText() + " t=" + t);
+            Report("arrive " + CityName(locomotive.cityIndex) + " fuel=" + FuelText() +
+                   " t=" + Clock());
             ++legsDone_;
             phase_ = Phase::AtStation;
             if (done())
@@ -189,6 +191,10 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
     if (!plan_ || planModel_ != model) {
         plan_ = RouteAhead::Packaged(*locomotive.waypoints, model, curveMargin);
         planModel_ = model;
+    }
+    if (reckless && !derailed_) {
+        DriveFlatOut(locomotive);
+        return;
     }
     const int32_t direction = locomotive.movementDirection;
     const float along = plan_->Along(locomotive.waypointIndex(), locomotive.position);
