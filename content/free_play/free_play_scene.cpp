@@ -62,6 +62,7 @@ void Controllers(Scene& scene) {
     carousel->scrollTrain = station.trainScroll;
     carousel->wagonAttachedPanel = station.wagonAttachedPanel;
     controller->AddComponent<KeyboardController>();
+    BuildWagonShop(station, *controller);
 
     // The map opens from the station HUD; on the road the pause button stops the drive first.
     station.miniMapButton->GetComponent<engine::Button>()->onClick.AddListener(
