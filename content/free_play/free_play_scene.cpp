@@ -13,6 +13,7 @@
 #include "game/cameras/convoy_follow_camera.h"
 #include "game/cameras/station_showcase_camera.h"
 #include "game/data/button_fuel.h"
+#include "game/economy/goods_controller.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
@@ -59,6 +60,8 @@ void Controllers(Scene& scene) {
     carousel->scrollTrain = station.trainScroll;
     carousel->wagonAttachedPanel = station.wagonAttachedPanel;
     controller->AddComponent<KeyboardController>();
+    // The loading scenes' props and the camera's flight along the convoy.
+    controller->AddComponent<GoodsController>()->cameraGame = &camera->transform();
 
     // The map opens from the station HUD and from the road.
     for (GameObject* button : {station.miniMapButton, driving.pauseButton})

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/button_train.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -137,9 +138,11 @@ void DeppartButton::OnDepart() {
         for (TrainJoint* wagon : locomotive->convoy)
             wagon->SetEnabled(true);
     }
-    if (_menuManager && _menuManager->isInStation)
-        activeHud();
-    else
+    // From a station the driving HUD waits for the loading scenes, if any play.
+    if (_menuManager && _menuManager->isInStation) {
+        if (!menuController_ || !PlayCargoScenes(*menuController_, goodsAnimations))
+            activeHud();
+    } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
 }
