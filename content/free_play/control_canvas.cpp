@@ -22,6 +22,7 @@
 #include "game/menus/device_back_button.h"
 #include "game/menus/free_play_back_key.h"
 #include "game/menus/mini_map_button_select_letters.h"
+#include "game/menus/mini_map_buy_with_virtual_money_behaviour.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -163,6 +164,7 @@ MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
     GameObject* map = MapFrame(object, *hub);
     BuildMapView(*map, *hub);
     object.AddComponent<MiniMapPauseBehaviour>();
+    object.AddComponent<MiniMapBuyWithVirtualMoneyBehaviour>()->cashRegister = cash;
     object.AddComponent<FreePlayBackKey>();
     auto* back = object.AddComponent<DeviceBackButton>();
     back->targetObject = &object;

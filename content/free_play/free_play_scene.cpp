@@ -65,6 +65,7 @@ void Controllers(Scene& scene) {
     controller->AddComponent<KeyboardController>();
     // The loading scenes' props and the camera's flight along the convoy.
     controller->AddComponent<GoodsController>()->cameraGame = &camera->transform();
+    BuildWagonShop(station, *controller);
 
     // The map opens from the station HUD; on the road the pause button stops the drive first.
     station.miniMapButton->GetComponent<engine::Button>()->onClick.AddListener(

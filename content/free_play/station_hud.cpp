@@ -296,7 +296,8 @@ StationHud BuildStationHud(engine::Scene& scene) {
     Carousel(*bottom, hud);
     hud.wagonAttachedPanel = SlotPanel(*bottom);
     // The wagon drop-down of the slot panel; it opens over the carousel when a slot is pressed.
-    Element(canvas, "WagonSelectionPanel", anchor::kBottom, {0, kBottomHeight + 40}, {0, 0});
+    hud.wagonSelectionPanel =
+        Element(canvas, "WagonSelectionPanel", anchor::kBottom, {0, kBottomHeight + 40}, {0, 0});
 
     GameObject* animation = Element(canvas, "AnimationMode", anchor::kStretch, {}, {});
     AddLabel(*Element(*animation, "Caption", anchor::kCenter, {0, 260}, {1200, 80}), "ALL ABOARD!",
