@@ -18,6 +18,7 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     railmoor::AutopilotSession session;
     session.legs = *options.autopilot;
     session.train = options.train.value_or("");
+    session.trade = options.trade;
     session.reckless = options.reckless;
     session.camera = options.camera.value_or(-1);
     if (!options.screenshot)

@@ -92,6 +92,13 @@ const std::vector<OptionRow>& Table() {
              o.train = std::string(v);
              return std::nullopt;
          }},
+        {"--trade", "",
+         "the autopilot loads and delivers cargo at every stop, printing each action and the "
+         "cash after it",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.trade = true;
+             return std::nullopt;
+         }},
         {"--reckless", "", "with --autopilot: the first leg runs flat out until the convoy derails",
          [](Options& o, std::string_view) -> std::optional<std::string> {
              o.reckless = true;

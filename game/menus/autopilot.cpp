@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "game/data/cities.h"
 #include "game/menus/button_train.h"
+#include "game/menus/cargo_station.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
@@ -60,6 +61,7 @@ Autopilot::~Autopilot() = default;
 void Autopilot::Start() {
     sceneStart_ = engine::Time::time();
     phase_ = train.empty() ? Phase::AtStation : Phase::ChoosingTrain;
+    trader_.Arrived();
 }
 
 void Autopilot::Report(const std::string& line) const {
@@ -161,6 +163,11 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
     auto* departure = engine::FindObjectOfType<DeppartButton>();
     if (!departure)
         return;
+    const int32_t city = CargoStation::Find().StandingCity();
+    if (trade && city >= 0 &&
+        !trader_.Trade(static_cast<Cities>(city),
+                       [this](const std::string& line) { Report(line); }))
+        return;
     engine::GameObject& button = departure->gameObject();
     engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
     if (Within(top, button)) {
@@ -169,10 +176,14 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
         phase_ = Phase::Departing;
         return;
     }
-    // A panel over the button (the station's detail, a notice): close it as a player would.
+    // A panel over the button (the station's detail, a purchase offer, a notice): close it as a
+    // player would.
     if (top)
-        if (engine::GameObject* close = engine::GameObject::Find("ButtonClose"))
-            Tap(*close);
+        for (const char* name : {"ButtonExit", "ButtonClose"})
+            if (engine::GameObject* close = engine::GameObject::Find(name)) {
+                Tap(*close);
+                break;
+            }
 }
 
 void Autopilot::Drive(VortTrainEngine& locomotive) {
@@ -183,6 +194,7 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
                    " t=" + Clock());
             ++legsDone_;
             phase_ = Phase::AtStation;
+            trader_.Arrived();
             if (done())
                 Report("done " + std::to_string(legs) + " legs");
         }

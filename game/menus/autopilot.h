@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "game/data/train.h"
+#include "game/menus/autopilot_trade.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,8 @@ class Autopilot : public engine::Component {
     // Short name of the train to choose in the carousel before the first departure; empty keeps
     // the one at the station.
     std::string train;
+    // Loads and delivers cargo at every stop before departing, reporting each action.
+    bool trade = false;
     // Receives "depart New_York fuel=9", "arrive Boston fuel=10 t=73.4" and "done 2 legs".
     std::function<void(const std::string&)> report;
     // The first leg is driven flat out with no brake until the convoy derails; the respawn at
@@ -80,6 +83,7 @@ class Autopilot : public engine::Component {
     void Report(const std::string& line) const;
 
     Phase phase_ = Phase::ChoosingTrain;
+    AutopilotTrade trader_;
     int legsDone_ = 0;
     int32_t leavingCity_ = -1;
     bool derailed_ = false;

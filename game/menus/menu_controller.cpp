@@ -15,6 +15,7 @@
 #include "game/cameras/camera_rig.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
@@ -113,7 +114,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         StartCoroutine(FadeEffect());
     if (!currentCitie) {
         CheckStation(kFirstStation);
-        engine::prefs::SetString(keys::kLastStation, kFirstStation);
+        // Without stations (a world that did not load) the saved station stays as it is.
+        if (currentCitie)
+            engine::prefs::SetString(keys::kLastStation, kFirstStation);
     }
     if (!currentCitie || !currentCitie->ConvoyPointPos) {
         engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
@@ -199,6 +202,7 @@ void MenuController::RequeueCargoScenes() {
         return;
     departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
                                          queuedTrainIndex_ == spawnedTrainIndex);
+    DressCargoCars(*this, departure->goodsAnimations);
     spawnedBefore_ = true;
     queuedTrainIndex_ = spawnedTrainIndex;
 }
