@@ -105,10 +105,24 @@ void DeppartButton::RestartLights() {
 }
 
 void DeppartButton::activeHud() {
+    EnableConvoy();
     SetActive(VortTrainEngine::gameHUD, true);
 }
 
+void DeppartButton::EnableConvoy() {
+    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
+        locomotive->SetEnabled(true);
+        for (TrainJoint* wagon : locomotive->convoy)
+            wagon->SetEnabled(true);
+    }
+}
+
 void DeppartButton::OnDepart() {
+    // A departure never runs on stopped time: whatever left the game paused gives way.
+    if (engine::Time::timeScale() == 0 && _menuManager && _menuManager->miniMapMenuManager) {
+        _menuManager->miniMapMenuManager->SetMapOpen(false);
+        NuvTools::PauseGame(false);
+    }
     // The fuel spent and every key the departure writes reach the disk together.
     engine::prefs::Action departure;
     NuvBilling* wallet = NuvTools::Billing();
@@ -132,11 +146,9 @@ void DeppartButton::OnDepart() {
     firstExec = false;
     SetState(departButtonState::OnResume);
 
-    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
-        locomotive->SetEnabled(true);
-        for (TrainJoint* wagon : locomotive->convoy)
-            wagon->SetEnabled(true);
-    }
+    // On the road the convoy keeps its speed, so it moves again only with the driving HUD up.
+    if (_menuManager && _menuManager->isInStation)
+        EnableConvoy();
     if (_menuManager && _menuManager->isInStation)
         activeHud();
     else
