@@ -39,8 +39,8 @@ void CabWindowFrame(MeshKit& kit, const CabColours& c, float halfWidth, float si
     kit.Bar({-halfWidth, header, depth - 0.07f}, {halfWidth, header, depth - 0.07f}, 0.04f, c.trim);
     kit.Bar({-halfWidth, sill, depth - 0.07f}, {halfWidth, sill, depth - 0.07f}, 0.04f, c.trim);
     // A wiper resting across the bottom of the glass.
-    kit.Bar({halfWidth * 0.2f, sill + 0.04f, depth - 0.09f},
-            {halfWidth * 0.75f, sill + 0.22f, depth - 0.09f}, 0.015f, palette::kRubber);
+    kit.Bar({halfWidth * 0.55f, sill + 0.03f, depth - 0.09f},
+            {halfWidth * 0.85f, sill + 0.07f, depth - 0.09f}, 0.015f, palette::kRubber);
 }
 
 void DriverDesk(MeshKit& kit, const CabColours& c, float halfWidth, float topY, float nearZ,
