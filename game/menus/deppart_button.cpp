@@ -143,6 +143,7 @@ void DeppartButton::OnDepart() {
         if (_menuManager)
             _menuManager->isFirstExec = false;
     }
+    CloseStationView();
     StartCoroutine(StartAniSign());
     firstExec = false;
     SetState(departButtonState::OnResume);
@@ -156,6 +157,13 @@ void DeppartButton::OnDepart() {
     } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
+}
+
+// The station's view must not stay over the drive.
+void DeppartButton::CloseStationView() {
+    MiniMapMenuManager* minimap = _menuManager ? _menuManager->miniMapMenuManager : nullptr;
+    if (minimap && minimap->isInStation)
+        minimap->CloseDetail();
 }
 
 void DeppartButton::MarkRunningTrain() {
