@@ -16,6 +16,7 @@
 #include "game/menus/railway_controller.h"
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
 
@@ -142,6 +143,9 @@ void DeppartButton::OnDepart() {
             ownButtonFuel_->UpdateFuel();
         if (_menuManager)
             _menuManager->isFirstExec = false;
+        // A paid departure asks for a full-screen ad; the facade shows every second one.
+        if (NuvAds* ads = NuvTools::Ads())
+            ads->ShowFullAd(NuvInAppsCurrencyName::EMPTY, 1);
     }
     StartCoroutine(StartAniSign());
     firstExec = false;
