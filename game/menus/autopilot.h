@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "game/data/train.h"
+#include "game/menus/autopilot_ads.h"
 #include "game/menus/autopilot_trade.h"
 
 namespace engine {
@@ -41,6 +42,11 @@ class Autopilot : public engine::Component {
     bool reckless = false;
     // The driving view (0..6) to show on the road; -1 leaves the views to the player.
     int32_t camera = -1;
+    // Before each departure: watch a rewarded film from this panel, and pick the next train.
+    AutopilotAds::Video watchVideo = AutopilotAds::Video::None;
+    bool switchTrains = false;
+    // Report every full-screen ad request and film ("ad interstitial shown").
+    bool reportAds = false;
     // Fraction of each curve's safe speed the autopilot allows itself.
     float curveMargin = 0.85f;
     // Fraction of the brake's full strength it counts on.
@@ -84,6 +90,7 @@ class Autopilot : public engine::Component {
 
     Phase phase_ = Phase::ChoosingTrain;
     AutopilotTrade trader_;
+    AutopilotAds ads_;
     int legsDone_ = 0;
     int32_t leavingCity_ = -1;
     bool derailed_ = false;
