@@ -18,8 +18,10 @@ struct Options {
     std::optional<std::string> scene;  // the scene to start in instead of the first one
     // Drive this many free-play legs headless, then exit.
     std::optional<int> autopilot;
-    // Short name of the train the autopilot drives ("LS08").
+    // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
     std::optional<std::string> train;
+    // Before the autopilot drives: every slot of its train holds a full wagon.
+    bool heavy = false;
 };
 
 struct ParsedOptions {
