@@ -63,5 +63,16 @@ TEST_F(GameTest, TheAutopilotTakesTheTrainItIsToldToThroughTheCarousel) {
     EXPECT_EQ(Lines(out.str()).back(), "done 1 legs");
 }
 
+// The last card starts out of sight: the autopilot must scroll the carousel to tap it.
+TEST_F(GameTest, TheAutopilotTurnsTheCarouselToATrainOutOfSight) {
+    engine::SceneManager::LoadScene(kStartSceneIndex);
+    std::ostringstream out;
+    ASSERT_EQ(RunAutopilot(runtime, {1, "4268", 1800, {}}, out), 0) << out.str();
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    EXPECT_EQ(controller->SelectedTrain().model, Train::TrainModels::_4268);
+    EXPECT_EQ(engine::prefs::GetString(keys::kLastConvoy), "4268");
+    EXPECT_EQ(Lines(out.str()).back(), "done 1 legs");
+}
+
 }  // namespace
 }  // namespace free_play_testing
