@@ -9,6 +9,7 @@ namespace railmoor::app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::string> screenshot;  // write a PNG of the last frame and exit
     std::optional<int> frames;              // run this many frames, then exit
@@ -22,6 +23,8 @@ struct Options {
     std::optional<std::string> train;
     // Before the autopilot drives: every slot of its train holds a full wagon.
     bool heavy = false;
+    // A fixed rendering quality level 0..5 instead of the automatic choice.
+    std::optional<int> quality;
 };
 
 struct ParsedOptions {

@@ -1,7 +1,10 @@
 #include "game/menus/menu_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preferences.h"
@@ -10,7 +13,9 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/stored_place.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/curve_complexity.h"
 #include "game/track/station_arrival.h"
@@ -45,7 +50,7 @@ void MenuController::Start() {
     mainCamera = engine::FindObjectOfType<engine::Camera>();
     citieManager = engine::FindObjectsOfType<CitieManager>();
     menuManager_ = engine::FindObjectOfType<MainMenuManager>();
-    CheckStation(engine::prefs::GetString(keys::kLastStation));
+    CheckStation(StoredLastStation());
     engine::Templates::Instantiate(kRoadColliderTemplate, engine::Vector3::zero,
                                    engine::Quaternion::identity);
     if (!menuManager_) {
@@ -57,6 +62,13 @@ void MenuController::Start() {
 
 Train& MenuController::SelectedTrain() const {
     return menuManager_->convoyManager.SelectedTrain();
+}
+
+Train& MenuController::SpawnedTrain() const {
+    std::vector<Train>& trains = menuManager_->convoyManager.purchasedTrains;
+    if (spawnedTrainIndex < 0 || spawnedTrainIndex >= static_cast<int32_t>(trains.size()))
+        return SelectedTrain();
+    return trains[static_cast<size_t>(spawnedTrainIndex)];
 }
 
 VortTrainEngine* MenuController::Locomotive() const {
@@ -82,6 +94,7 @@ void MenuController::ChangeStation(Cities citie) {
 
 void MenuController::ToInstantiate(Train& train, bool changingDirection) {
     Wagons = &train.WagonAttachedList;
+    spawnedTrainIndex = static_cast<int32_t>(train.model);
     SpawnConvoy(train.trainPrefabName, changingDirection, false);
 }
 
@@ -143,7 +156,7 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     if (!driver || sample < 0)
         return;
     driver->waypoints = &waypoints;
-    VortTrainEngine::gameHUD = gameHud;
+    VortTrainEngine::SetGameHud(gameHud);
     InstallStationArrival(*driver, *this);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
@@ -162,13 +175,23 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
             from.rotation, waypoints[static_cast<std::size_t>(next)].rotation,
             driver->position / from.distance));
     } else {
-        const int32_t stored = engine::prefs::GetInt(keys::kLastDirection);
-        driver->movementDirection = stored == 0 ? -1 : stored;
+        driver->movementDirection = StoredDirection();
         driver->SetWaypointIndex(sample);
         driver->position = distance;
     }
     driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
                                        waypoints, kCouplingGap, false);
+    RequeueCargoScenes();
+}
+
+void MenuController::RequeueCargoScenes() {
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    if (!departure || spawnedTrainIndex < 0)
+        return;
+    departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
+                                         queuedTrainIndex_ == spawnedTrainIndex);
+    spawnedBefore_ = true;
+    queuedTrainIndex_ = spawnedTrainIndex;
 }
 
 void MenuController::GetWaypoints(const engine::Vector3& firstPosition,
@@ -180,10 +203,24 @@ engine::Routine MenuController::FadeEffect() {
     imgFade->color = engine::Color{0, 0, 0, 1};
     imgFade->raycastTarget = true;
     co_await engine::WaitForSeconds{0.2f};
-    for (int i = 24; i >= 0; --i) {
-        imgFade->color = engine::Color{0, 0, 0, static_cast<float>(10 * i) / 255.0f};
+    // Twenty-five steps of 10/255, one per frame at the target frame rate, counted in real time:
+    // a slow device skips steps instead of holding the station's buttons for 25 slow frames.
+    const float step_seconds =
+        1.0f / static_cast<float>(std::max(1, engine::Application::targetFrameRate()));
+    const float started = engine::Time::unscaledTime();
+    auto show = [this](int step) {
+        imgFade->color =
+            engine::Color{0, 0, 0, static_cast<float>(10 * (kFadeSteps - 1 - step)) / 255.0f};
+    };
+    show(0);
+    for (int step = 0; step < kFadeSteps - 1;) {
         co_await engine::EndOfFrame{};
+        // A hair under a whole step still counts, so frames at exactly the rate take every step.
+        const float elapsed = engine::Time::unscaledTime() - started;
+        step = std::min(kFadeSteps - 1, 1 + static_cast<int>(elapsed / step_seconds + 1e-3f));
+        show(step);
     }
+    co_await engine::EndOfFrame{};
     imgFade->raycastTarget = false;
 }
 

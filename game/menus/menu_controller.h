@@ -55,6 +55,9 @@ class MenuController : public engine::Component {
     engine::Image* imgFade = nullptr;
     // The wagon slots of the convoy about to be spawned: the selected train's own list.
     std::vector<Wagon>* Wagons = &noWagons_;
+    // The purchasedTrains index of the train whose convoy was spawned last; -1 before the first.
+    // The carousel's selection may move away from it on the road.
+    int32_t spawnedTrainIndex = -1;
     // Found on the first run only.
     ButtonFuel* buttonFuel = nullptr;
     // Built on the first spawn, then shared with every locomotive spawned.
@@ -73,8 +76,10 @@ class MenuController : public engine::Component {
     void ToInstantiate(Train& train, bool changingDirection);
     // `trainName` is a template path such as "Convoy/CONVOY_LS08".
     void SpawnConvoy(const std::string& trainName, bool changingDirection, bool returningToStation);
-    // Black for 0.2 s, then clear in 25 frames; the image blocks the pointer meanwhile.
+    // Black for 0.2 s, then clear in 25 steps, one per frame at the target frame rate; the image
+    // blocks the pointer meanwhile.
     engine::Routine FadeEffect();
+    static constexpr int kFadeSteps = 25;
     // Fills `waypoints`: from the packaged resource, or from the cached or freshly built path
     // walked from the locomotive's spawn pose.
     void GetWaypoints(const engine::Vector3& firstPosition, const engine::Vector3& firstForward,
@@ -82,12 +87,19 @@ class MenuController : public engine::Component {
 
     // The train in use: the convoy manager's selected one.
     Train& SelectedTrain() const;
+    // The train whose convoy stands on the track; the selected one before the first spawn.
+    Train& SpawnedTrain() const;
     // The locomotive of the current convoy object (its child 0), or null.
     VortTrainEngine* Locomotive() const;
     MainMenuManager* menuManager() const { return menuManager_; }
 
   private:
+    // Keeps the departure's queue of loading scenes true to the convoy just spawned.
+    void RequeueCargoScenes();
+
     std::vector<Wagon> noWagons_;
+    bool spawnedBefore_ = false;
+    int32_t queuedTrainIndex_ = -1;
     MainMenuManager* menuManager_ = nullptr;
 };
 

@@ -11,9 +11,9 @@
 //   when it spawns the convoy. It may disable the locomotive; the step still finishes.
 // - `onDropConvoy` receives the vehicle whose roll passed the limit, after DropConvoy has
 //   disabled the locomotive and its wagons: the derailment (rigid bodies, camera, respawn).
-// - `gameHUD` is the driving HUD root, set by the station scene controller before the
-//   locomotive starts; the controls and gauges are looked up under it. Without it nobody
-//   drives: no throttle, no brake, no gauges.
+// - `gameHUD` is the driving HUD root, set by the station scene controller (SetGameHud) before
+//   the locomotive starts; the controls and gauges are looked up under it. Without it nobody
+//   drives: no throttle, no brake, no gauges. It turns null when that object is destroyed.
 // The cameras and the cargo animations find the locomotive themselves.
 #include <cstdint>
 #include <functional>
@@ -42,6 +42,8 @@ class VortTrainEngine : public PathFollower {
   public:
     std::string prefabGameHUD;  // template path; not used by the behaviour
     static engine::GameObject* gameHUD;
+    // Sets gameHUD and clears it again when `hud` is destroyed.
+    static void SetGameHud(engine::GameObject* hud);
     engine::Slider* sliderThrottle = nullptr;
     engine::Slider* sliderBrake = nullptr;
     // The locomotive's rigid body; it moves only after a derailment.
@@ -95,6 +97,7 @@ class VortTrainEngine : public PathFollower {
     // Running sum and last term of the mass and gravity sums.
     float F = 0, Nx = 0;
     int32_t cameraIndex = 0;
+    // The locomotive that started last; null once it is destroyed.
     static VortTrainEngine* instance;
     int32_t indexOfCab = 0;
 
@@ -103,6 +106,7 @@ class VortTrainEngine : public PathFollower {
 
     const TrainPath& Path() const override;
 
+    ~VortTrainEngine() override;
     void Start() override;
     void FixedUpdate() override;
 

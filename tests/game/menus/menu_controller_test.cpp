@@ -58,6 +58,8 @@ struct StoredDirection {
     bool stored;
     int32_t value;
     int32_t expected;
+    // Neither -1 nor 1: one error line, and the default is stored instead.
+    bool nonsense;
 };
 
 class StoredDirectionTest : public FreePlayTest,
@@ -66,15 +68,31 @@ class StoredDirectionTest : public FreePlayTest,
 TEST_P(StoredDirectionTest, DecidesTheFirstSpawn) {
     if (GetParam().stored)
         engine::prefs::SetInt(kLastDirection, GetParam().value);
+    engine::LogCapture log;
     StartScene();
     EXPECT_EQ(Locomotive()->movementDirection, GetParam().expected);
+    EXPECT_EQ(log.ErrorCount(), GetParam().nonsense ? 1 : 0);
+    if (GetParam().nonsense) {
+        EXPECT_EQ(engine::prefs::GetInt(kLastDirection), -1);
+    }
+    menu->ChangeStation(Cities::Boston);
+    EXPECT_EQ(log.ErrorCount(), GetParam().nonsense ? 1 : 0) << "said once";
 }
 
-INSTANTIATE_TEST_SUITE_P(AbsentZeroOrSigned, StoredDirectionTest,
-                         ::testing::Values(StoredDirection{false, 0, -1},
-                                           StoredDirection{true, 0, -1},
-                                           StoredDirection{true, 1, 1},
-                                           StoredDirection{true, -1, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    AbsentZeroOrSigned, StoredDirectionTest,
+    ::testing::Values(StoredDirection{false, 0, -1, false}, StoredDirection{true, 0, -1, true},
+                      StoredDirection{true, 1, 1, false}, StoredDirection{true, -1, -1, false},
+                      StoredDirection{true, 5, -1, true}, StoredDirection{true, -2, -1, true}));
+
+TEST_F(SpawnTest, ADirectionStoredAsTextIsTheDefaultWithOneLine) {
+    engine::prefs::SetString(kLastDirection, "forwards");
+    engine::LogCapture log;
+    StartScene();
+    EXPECT_EQ(Locomotive()->movementDirection, -1);
+    EXPECT_EQ(log.Count("\"forwards\""), 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
+}
 
 TEST_F(SpawnTest, AStoredSecondStartKeepsTheStoredStationAndTrainKeys) {
     engine::prefs::SetString(kLastConvoy, "181");
@@ -89,9 +107,12 @@ TEST_F(SpawnTest, AStoredSecondStartKeepsTheStoredStationAndTrainKeys) {
 TEST_F(SpawnTest, AStationNameNoSceneHoldsFallsBackToNewYorkAndStoresIt) {
     engine::prefs::SetString(kLastConvoy, "LS08");
     engine::prefs::SetString(kLastStation, "Atlantis");
+    engine::LogCapture log;
     StartScene();
     EXPECT_EQ(menu->currentCitie, stations[0]);
     EXPECT_EQ(engine::prefs::GetString(kLastStation), "New_York");
+    EXPECT_EQ(log.Count("\"Atlantis\""), 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
 }
 
 TEST_F(SpawnTest, CheckStationTakesExactMemberNamesOnly) {
@@ -204,8 +225,19 @@ struct FadeWatch : engine::Component {
     }
 };
 
+// Sets the target frame rate for one test.
+struct TargetFrameRate {
+    explicit TargetFrameRate(int fps) : saved(engine::Application::targetFrameRate()) {
+        engine::Application::SetTargetFrameRate(fps);
+    }
+    ~TargetFrameRate() { engine::Application::SetTargetFrameRate(saved); }
+    int saved;
+};
+
 TEST_F(SpawnTest, FadeIsBlackForAFifthOfASecondThenClearsInTwentyFiveFrames) {
     StartScene();
+    // Frames at the target frame rate (set by the toolkit hub at the start) take one step each.
+    TargetFrameRate rate(static_cast<int>(std::lround(1 / kFrame)));
     Settle();
     auto* watch = engine::CreateGameObject("Watch")->AddComponent<FadeWatch>();
     watch->image = fade;
@@ -232,6 +264,32 @@ TEST_F(SpawnTest, FadeIsBlackForAFifthOfASecondThenClearsInTwentyFiveFrames) {
     }
     EXPECT_FLOAT_EQ(alphas[25], 0);
     EXPECT_FALSE(blocking[25]) << "the image lets the pointer through once clear";
+}
+
+TEST_F(SpawnTest, OnSlowFramesTheFadeStillEndsOnTime) {
+    // A software renderer's frames: a quarter of a second each, at a target of 60 a second. The
+    // fade takes 0.2 s + 25/60 s whatever the frame rate, skipping steps.
+    StartScene();
+    TargetFrameRate rate(60);
+    Settle();
+    auto* watch = engine::CreateGameObject("Watch")->AddComponent<FadeWatch>();
+    watch->image = fade;
+    menu->ChangeStation(Cities::Boston);
+    constexpr float kSlowFrame = 0.25f;
+    const float started = engine::Time::unscaledTime();
+    int frames = 0;
+    do {
+        runtime.Frame(kSlowFrame);
+        ASSERT_LT(++frames, 10) << "still blocking after " << frames << " slow frames";
+    } while (watch->blocking.back());
+    const float blocked = engine::Time::unscaledTime() - started;
+    // Frames that end inside a wait cost up to one frame each: the black, the last step, and
+    // the watch seeing the change one frame late.
+    EXPECT_LE(blocked, 0.2f + 25.0f / 60.0f + 3 * kSlowFrame);
+    EXPECT_FLOAT_EQ(watch->alphas.back(), 0);
+    for (size_t i = 1; i < watch->alphas.size(); ++i)
+        EXPECT_LE(watch->alphas[i], watch->alphas[i - 1]) << "the fade never darkens again";
+    EXPECT_LT(watch->alphas.size(), 25u) << "slow frames skip steps";
 }
 
 }  // namespace
