@@ -19,6 +19,8 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     railmoor::AutopilotSession session;
     session.legs = *options.autopilot;
     session.train = options.train.value_or("");
+    session.trade = options.trade;
+    session.reckless = options.reckless;
     if (options.heavy)
         std::cout << Describe(railmoor::CoupleHeavyConvoy(session.train)) << std::endl;
     if (!options.screenshot)

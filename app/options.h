@@ -19,10 +19,14 @@ struct Options {
     std::optional<std::string> scene;  // the scene to start in instead of the first one
     // Drive this many free-play legs headless, then exit.
     std::optional<int> autopilot;
+    // The autopilot loads and delivers cargo at every stop.
+    bool trade = false;
     // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
     std::optional<std::string> train;
     // Before the autopilot drives: every slot of its train holds a full wagon.
     bool heavy = false;
+    // The autopilot's first leg runs flat out into a derailment.
+    bool reckless = false;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

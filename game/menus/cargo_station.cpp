@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/prefs/preferences.h"
+#include "game/economy/citie_manager.h"
 #include "game/economy/mini_map_train_manager.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
@@ -28,11 +29,22 @@ VortTrainEngine* CargoStation::Locomotive() const {
     return controller ? controller->Locomotive() : nullptr;
 }
 
+int32_t CargoStation::StandingCity() const {
+    VortTrainEngine* locomotive = Locomotive();
+    if (!locomotive)
+        return -1;
+    if (locomotive->cityIndex >= 0)
+        return locomotive->cityIndex;
+    if (menu && menu->isInStation && controller->currentCitie)
+        return static_cast<int32_t>(controller->currentCitie->citie);
+    return -1;
+}
+
 bool CargoStation::ConvoyStandsAt(Cities city) const {
     VortTrainEngine* locomotive = Locomotive();
     return menu && menu->isInStation && locomotive &&
            std::fabs(locomotive->speed) <= StationArrival::kStopSpeed &&
-           locomotive->cityIndex == static_cast<int32_t>(city);
+           StandingCity() == static_cast<int32_t>(city);
 }
 
 Train* CargoStation::SpawnedTrain() const {

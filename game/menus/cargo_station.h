@@ -31,6 +31,9 @@ struct CargoStation {
     VortTrainEngine* Locomotive() const;
     // The station HUD is up and the locomotive stands still in the zone of `city`.
     bool ConvoyStandsAt(Cities city) const;
+    // The city of the station zone the locomotive is in; a convoy just spawned at a station,
+    // whose locomotive has not run yet, stands at the station it was placed at. -1 elsewhere.
+    int32_t StandingCity() const;
     // The train whose convoy is spawned; null when there is none.
     Train* SpawnedTrain() const;
     // The coupled car of a wagon slot of the spawned train, or null.

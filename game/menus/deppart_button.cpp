@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/button_train.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -105,10 +106,24 @@ void DeppartButton::RestartLights() {
 }
 
 void DeppartButton::activeHud() {
+    EnableConvoy();
     SetActive(VortTrainEngine::gameHUD, true);
 }
 
+void DeppartButton::EnableConvoy() {
+    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
+        locomotive->SetEnabled(true);
+        for (TrainJoint* wagon : locomotive->convoy)
+            wagon->SetEnabled(true);
+    }
+}
+
 void DeppartButton::OnDepart() {
+    // A departure never runs on stopped time: whatever left the game paused gives way.
+    if (engine::Time::timeScale() == 0 && _menuManager && _menuManager->miniMapMenuManager) {
+        _menuManager->miniMapMenuManager->SetMapOpen(false);
+        NuvTools::PauseGame(false);
+    }
     // The fuel spent and every key the departure writes reach the disk together.
     engine::prefs::Action departure;
     NuvBilling* wallet = NuvTools::Billing();
@@ -132,14 +147,13 @@ void DeppartButton::OnDepart() {
     firstExec = false;
     SetState(departButtonState::OnResume);
 
-    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
-        locomotive->SetEnabled(true);
-        for (TrainJoint* wagon : locomotive->convoy)
-            wagon->SetEnabled(true);
-    }
-    if (_menuManager && _menuManager->isInStation)
-        activeHud();
-    else
+    // On the road the convoy keeps its speed, so it moves again only with the driving HUD up.
+    // From a station the driving HUD waits for the loading scenes, if any play.
+    if (_menuManager && _menuManager->isInStation) {
+        EnableConvoy();
+        if (!menuController_ || !PlayCargoScenes(*menuController_, goodsAnimations))
+            activeHud();
+    } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
 }

@@ -78,7 +78,7 @@ class DeppartButton : public engine::Component {
     void OnDepart();
     // Shows the icon of `deppart` and the price text; the state itself stays.
     void CheckDeppartButton(departButtonState deppart, const std::string& price);
-    // Shows the driving HUD.
+    // Shows the driving HUD, with the convoy running.
     void activeHud();
     // Green lamp off, red lamp on.
     void RestartLights();
@@ -92,6 +92,7 @@ class DeppartButton : public engine::Component {
   private:
     engine::Routine StartAniSign();
     void ShowIcon(departButtonState state);
+    void EnableConvoy();
     // Moves the selection mark of the carousel to the train in use.
     void MarkRunningTrain();
 

@@ -13,7 +13,9 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/deppart_button.h"
+#include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/stored_place.h"
 #include "game/track/convoy_assembly.h"
@@ -110,7 +112,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         StartCoroutine(FadeEffect());
     if (!currentCitie) {
         CheckStation(kFirstStation);
-        engine::prefs::SetString(keys::kLastStation, kFirstStation);
+        // Without stations (a world that did not load) the saved station stays as it is.
+        if (currentCitie)
+            engine::prefs::SetString(keys::kLastStation, kFirstStation);
     }
     if (!currentCitie || !currentCitie->ConvoyPointPos) {
         engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
@@ -158,6 +162,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     driver->waypoints = &waypoints;
     VortTrainEngine::SetGameHud(gameHud);
     InstallStationArrival(*driver, *this);
+    InstallDerailment(*driver, *this);
+    // Every spawn stands at the current station, which a derailment then returns to.
+    driver->LastStation = static_cast<int32_t>(currentCitie->citie);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
         driver->SetWaypointIndex(old->waypointIndex());
@@ -190,6 +197,7 @@ void MenuController::RequeueCargoScenes() {
         return;
     departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
                                          queuedTrainIndex_ == spawnedTrainIndex);
+    DressCargoCars(*this, departure->goodsAnimations);
     spawnedBefore_ = true;
     queuedTrainIndex_ = spawnedTrainIndex;
 }

@@ -152,6 +152,9 @@ void VortTrainEngine::HandleWheelAnimations() {
 }
 
 void VortTrainEngine::DropConvoy(engine::GameObject& origin) {
+    if (dropped)
+        return;
+    dropped = true;
     SetEnabled(false);
     for (TrainJoint* wagon : convoy)
         wagon->SetEnabled(false);

@@ -89,6 +89,8 @@ class VortTrainEngine : public PathFollower {
     float engineForce = 0;
     // True until the end of the first step: a fresh locomotive on a platform stops silently.
     bool firstRun = true;
+    // Set by the first DropConvoy: a convoy derails once, however many vehicles tip together.
+    bool dropped = false;
     WheelAnimation* animation = nullptr;
     // Cities value of the last station stop.
     int32_t LastStation = 0;
@@ -122,7 +124,7 @@ class VortTrainEngine : public PathFollower {
     // A finger on a driving slider: reminds the player that the latched safe brake holds them.
     void OnSliderMouseDownHandler();
     // A vehicle's roll passed the limit: the locomotive and every wagon stop running, then the
-    // derailment takes over.
+    // derailment takes over. Only the first call of a convoy counts.
     void DropConvoy(engine::GameObject& origin);
 
     RollSettings Roll() const;

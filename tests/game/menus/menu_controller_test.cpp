@@ -54,6 +54,17 @@ TEST_F(SpawnTest, FirstStartWithAnEmptyStoreStandsTheLs08AtNewYorkRunningBackwar
     EXPECT_FLOAT_EQ(locomotive->convoy[0]->wagonMass, 0);
 }
 
+TEST_F(SpawnTest, ASceneWithoutStationsLeavesTheSavedStationAlone) {
+    engine::prefs::SetString(kLastConvoy, "LS08");
+    engine::prefs::SetString(kLastStation, "Chicago");
+    withStations = false;
+    engine::LogCapture log;
+    StartScene();
+    EXPECT_EQ(engine::prefs::GetString(kLastStation), "Chicago");
+    EXPECT_EQ(menu->currentCitie, nullptr);
+    EXPECT_TRUE(log.Contains("no station with a convoy point"));
+}
+
 struct StoredDirection {
     bool stored;
     int32_t value;
