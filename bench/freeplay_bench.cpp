@@ -2,13 +2,13 @@
 // twenty-wagon convoy headless, and how long the game takes from its start scene to the first
 // frame in which the free-play scene's departure button can be pressed, drawn offscreen.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <sstream>
 
+#include "bench/frame_timing.h"
 #include "content/free_play/autopilot_session.h"
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
@@ -178,15 +178,7 @@ class DrawnGame {
     bool started_ = false;
 };
 
-// Mean frame time over `frames` frames, each waited for until drawn.
-double MeanFrame(engine::Runtime& runtime, engine::Window& window, int frames) {
-    auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        engine::RunLoop(runtime, &window, 1, engine::Pacing::FixedSteps);
-        glFinish();
-    }
-    return Seconds(start) / frames;
-}
+using bench_support::MeanFrame;
 
 // The free-play station with the Vortan and twenty wagons, drawn offscreen at 1280x720 at the
 // level the game picks on this machine, against an empty scene (sky only) at the same level.

@@ -147,6 +147,7 @@ void DeppartButton::OnDepart() {
         if (NuvAds* ads = NuvTools::Ads())
             ads->ShowFullAd(NuvInAppsCurrencyName::EMPTY, 1);
     }
+    CloseStationView();
     StartCoroutine(StartAniSign());
     firstExec = false;
     SetState(departButtonState::OnResume);
@@ -160,6 +161,13 @@ void DeppartButton::OnDepart() {
     } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
+}
+
+// The station's view must not stay over the drive.
+void DeppartButton::CloseStationView() {
+    MiniMapMenuManager* minimap = _menuManager ? _menuManager->miniMapMenuManager : nullptr;
+    if (minimap && minimap->isInStation)
+        minimap->CloseDetail();
 }
 
 void DeppartButton::MarkRunningTrain() {
