@@ -237,4 +237,56 @@ TEST(TearDownTest, EveryComponentIsDisabledBeforeAnyObjectOfTheSceneGoes) {
     EXPECT_TRUE(hubGone);
 }
 
+TEST(TearDownTest, ASurvivingListenerLeavesTheActiveScenesEventBeforeTheRuntimeEnds) {
+    bool hubGone = false;
+    std::vector<bool> hubGoneAtDisable;
+    {
+        Runtime runtime;
+        auto* hub = CreateGameObject("Hub")->AddComponent<EventHub>();
+        hub->gone = &hubGone;
+        GameObject* keeper = CreateGameObject("Listener");
+        auto* listener = keeper->AddComponent<EventListener>();
+        listener->hub = hub;
+        listener->hubGoneAtDisable = &hubGoneAtDisable;
+        DontDestroyOnLoad(keeper);  // torn down after the active scene
+        runtime.Frame(0.02);
+    }
+    EXPECT_EQ(hubGoneAtDisable, std::vector<bool>{false});
+}
+
+}  // namespace
+
+namespace {
+
+// A component with an event, and one on another object that listens while it is enabled.
+struct Broadcaster : engine::Component {
+    engine::Event<> event{"Broadcast"};
+};
+struct Listener : engine::Component {
+    Broadcaster* source = nullptr;
+    std::vector<std::string>* journal = nullptr;
+    void OnEnable() override {
+        source->event.Add(this, [] {});
+    }
+    void OnDisable() override {
+        source->event.Remove(this);
+        journal->push_back(source->event.HasSubscribers() ? "still subscribed" : "unsubscribed");
+    }
+};
+
+TEST_F(LifecycleTest, ATornDownSceneLetsEveryComponentUnsubscribeBeforeAnyObjectIsFreed) {
+    SceneManager::Register("Pair", 1, [this](Scene& scene) {
+        auto* source = scene.CreateObject("Hub")->AddComponent<Broadcaster>();
+        auto* listener = scene.CreateObject("Listener")->AddComponent<Listener>();
+        listener->source = source;
+        listener->journal = &journal;
+    });
+    SceneManager::Register("Empty", 2, [](Scene&) {});
+    SceneManager::LoadScene("Pair");
+    runtime.Frame(0.02);
+    SceneManager::LoadScene("Empty");
+    runtime.Frame(0.02);
+    EXPECT_EQ(journal, std::vector<std::string>{"unsubscribed"});
+}
+
 }  // namespace
