@@ -281,7 +281,9 @@ void Runtime::DisableAll(Scene& scene) {
 
 void Runtime::TearDown(Scene& scene) {
     // Every component says goodbye (OnDisable, OnDestroy) before any object is freed, so one that
-    // unsubscribes from another object's event at the end finds that object still there.
+    // unsubscribes from another object's event at the end finds that object still there; and
+    // every OnDisable comes before any OnDestroy, so no listener meets a partner half gone.
+    DisableAll(scene);
     const std::vector<GameObject*> roots = scene.RootObjects();
     for (GameObject* root : roots) {
         std::vector<GameObject*> subtree{root};

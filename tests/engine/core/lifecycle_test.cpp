@@ -245,9 +245,11 @@ TEST(TearDownTest, ASurvivingListenerLeavesTheActiveScenesEventBeforeTheRuntimeE
         auto* hub = CreateGameObject("Hub")->AddComponent<EventHub>();
         hub->gone = &hubGone;
         GameObject* keeper = CreateGameObject("Listener");
+        keeper->SetActive(false);  // enabled once it knows its hub
         auto* listener = keeper->AddComponent<EventListener>();
         listener->hub = hub;
         listener->hubGoneAtDisable = &hubGoneAtDisable;
+        keeper->SetActive(true);
         DontDestroyOnLoad(keeper);  // torn down after the active scene
         runtime.Frame(0.02);
     }
