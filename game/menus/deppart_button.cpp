@@ -1,6 +1,7 @@
 #include "game/menus/deppart_button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -21,8 +22,16 @@ namespace railmoor {
 
 namespace {
 
-// One animation step per frame in practice.
-constexpr float kStepWait = 0.005f;
+// The animation's steps are paced by game time at the target frame rate, so it lasts as long on
+// every device: a slow frame runs several steps, a fast one may run none. The slack keeps a step
+// whose time falls exactly on a frame from slipping to the next one through rounding.
+constexpr float kStepSlack = 1e-3f;
+constexpr int kDefaultStepRate = 60;
+
+float StepRate() {
+    const int fps = engine::Application::targetFrameRate();
+    return static_cast<float>(fps > 0 ? fps : kDefaultStepRate);
+}
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object)
@@ -125,7 +134,8 @@ void DeppartButton::OnDepart() {
         if (_menuManager)
             _menuManager->isFirstExec = false;
     }
-    StartCoroutine(StartAniSign());
+    const bool leavingStation = _menuManager && _menuManager->isInStation;
+    StartCoroutine(StartAniSign(leavingStation));
     firstExec = false;
     SetState(departButtonState::OnResume);
 
@@ -134,9 +144,9 @@ void DeppartButton::OnDepart() {
         for (TrainJoint* wagon : locomotive->convoy)
             wagon->SetEnabled(true);
     }
-    if (_menuManager && _menuManager->isInStation)
-        activeHud();
-    else
+    // Leaving a station, the driving HUD comes in at the end of the animation, once the station
+    // HUD has gone, so the two are never drawn over each other.
+    if (!leavingStation)
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
 }
@@ -160,35 +170,47 @@ void DeppartButton::MarkRunningTrain() {
     errorToChange = false;
 }
 
-engine::Routine DeppartButton::StartAniSign() {
+void DeppartButton::AnimationStep(int step) {
+    if (step < kTurnSteps) {
+        // The quaternion's components are read as if they were angles, so the button ends a
+        // little past 45 degrees.
+        const engine::Quaternion q = transform().localRotation();
+        transform().SetLocalRotation(
+            engine::Quaternion::Euler(q.x, q.y, q.z + static_cast<float>(step + 1)));
+        return;
+    }
+    const auto moved = static_cast<float>(step - kTurnSteps + 1);
+    MoveX(&engine::RectTransform::Of(gameObject()), moved);
+    MoveX(rectButtonsMoveRight, moved);
+    MoveX(rectButtonsMoveLeft, -moved);
+}
+
+engine::Routine DeppartButton::StartAniSign(bool showHudAtEnd) {
     SetActive(animationMode, true);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(false);
-    float timerRotate = 0;
-    float timerMove = 0;
     SetActive(greenLight, true);
     SetActive(redLight, false);
 
-    // The quaternion's components are read as if they were angles, so the button ends a little
-    // past 45 degrees.
-    do {
-        timerRotate += 1;
-        const engine::Quaternion q = transform().localRotation();
-        transform().SetLocalRotation(engine::Quaternion::Euler(q.x, q.y, q.z + timerRotate));
-        co_await engine::WaitForSeconds{kStepWait};
-    } while (timerRotate < kTurnSteps);
-
-    engine::RectTransform& self = engine::RectTransform::Of(gameObject());
-    do {
-        timerMove += 1;
-        MoveX(&self, timerMove);
-        MoveX(rectButtonsMoveRight, timerMove);
-        MoveX(rectButtonsMoveLeft, -timerMove);
-        co_await engine::WaitForSeconds{kStepWait};
-    } while (timerMove < kSlideSteps);
+    // Step i runs i frames of the target rate after the press, the end one frame after the last.
+    constexpr int kSteps = kTurnSteps + kSlideSteps;
+    const float rate = StepRate();
+    float elapsed = 0;
+    int next = 0;
+    for (;;) {
+        const int due = 1 + static_cast<int>(elapsed * rate + kStepSlack);
+        for (; next < due && next < kSteps; ++next)
+            AnimationStep(next);
+        if (due > kSteps)
+            break;
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::deltaTime();
+    }
 
     if (menuController_)
         SetActive(menuController_->mainMenuHUD, false);
+    if (showHudAtEnd)
+        activeHud();
     if (railwayController_)
         railwayController_->OnDeppartButton();
     MenuController::gameStatus = GameStatus::game_play;

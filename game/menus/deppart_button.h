@@ -40,6 +40,7 @@ class DeppartButton : public engine::Component {
         "You can only change train at a station";
     // The driving HUD comes back this long after a departure on the road.
     static constexpr float kResumeHudDelay = 1.8f;
+    // The animation's steps, one per frame of the target frame rate.
     static constexpr int kTurnSteps = 45;
     static constexpr int kSlideSteps = 60;
 
@@ -87,7 +88,11 @@ class DeppartButton : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    engine::Routine StartAniSign();
+    // The turn and slide, on time; at its end the station HUD goes and, when `showHudAtEnd`, the
+    // driving HUD comes.
+    engine::Routine StartAniSign(bool showHudAtEnd);
+    // Turn step `step` (0 to 44), then slide step `step` - 45 (0 to 59).
+    void AnimationStep(int step);
     void ShowIcon(departButtonState state);
     // Moves the selection mark of the carousel to the train in use.
     void MarkRunningTrain();
