@@ -18,6 +18,8 @@
 #include "engine/core/scene_manager.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/quality_settings.h"
+#include "toolkit/nuv_loading_scene.h"
 
 int main(int argc, char** argv) {
     using namespace railmoor::app;
@@ -31,12 +33,19 @@ int main(int argc, char** argv) {
         std::cout << Usage();
         return 0;
     }
+    if (options.version) {
+        std::cout << "Railmoor " << railmoor::NuvLoadingScene::VersionText() << "\n";
+        return 0;
+    }
     if (options.dataDir)
         engine::SetDataDirectoryOverride(*options.dataDir);
     // Opening the store creates the data folder, which the log file goes into.
     engine::prefs::Open(engine::StoreFilePath());
     engine::log::SetFile(engine::LogFilePath());
     engine::Input::LoadDefaultAxes();
+    // A level other than the automatic one makes the loading scene keep it.
+    if (options.quality)
+        engine::QualitySettings::SetQualityLevel(*options.quality, true);
 
     int code = 0;
     {

@@ -32,6 +32,11 @@ const std::vector<OptionRow>& Table() {
              o.help = true;
              return std::nullopt;
          }},
+        {"--version", "", "print the game's version and exit",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.version = true;
+             return std::nullopt;
+         }},
         {"--headless", "", "run the game with no window and no graphics",
          [](Options& o, std::string_view) -> std::optional<std::string> {
              o.headless = true;
@@ -85,6 +90,15 @@ const std::vector<OptionRow>& Table() {
         {"--train", "NAME", "the train the autopilot drives, by short name (LS08, VORTAN, 181...)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              o.train = std::string(v);
+             return std::nullopt;
+         }},
+        {"--quality", "LEVEL",
+         "draw at quality LEVEL 0..5 instead of the level picked for the device",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 0 || *n > 5)
+                 return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
+             o.quality = *n;
              return std::nullopt;
          }},
     };

@@ -9,6 +9,7 @@ namespace railmoor::app {
 
 struct Options {
     bool help = false;
+    bool version = false;
     bool headless = false;
     std::optional<std::string> screenshot;  // write a PNG of the last frame and exit
     std::optional<int> frames;              // run this many frames, then exit
@@ -20,6 +21,8 @@ struct Options {
     std::optional<int> autopilot;
     // Short name of the train the autopilot drives ("LS08").
     std::optional<std::string> train;
+    // A fixed rendering quality level 0..5 instead of the automatic choice.
+    std::optional<int> quality;
 };
 
 struct ParsedOptions {

@@ -1,10 +1,8 @@
 #include "app/save_points.h"
 
-#include <SDL2/SDL_events.h>
-
+#include "engine/core/application_focus.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
-#include "engine/platform/window_events.h"
 #include "engine/prefs/preferences.h"
 
 namespace railmoor::app {
@@ -18,14 +16,14 @@ SavePoints::SavePoints(engine::Runtime& runtime)
         last_save_ = now;
         engine::prefs::Save();
     });
-    listener_ = engine::WindowEvents::AddListener([](const SDL_Event& event) {
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+    listener_ = engine::Application::AddFocusListener([](bool hasFocus) {
+        if (!hasFocus)
             engine::prefs::Save();
     });
 }
 
 SavePoints::~SavePoints() {
-    engine::WindowEvents::RemoveListener(listener_);
+    engine::Application::RemoveFocusListener(listener_);
     runtime_.RemoveFrameHook(hook_);
 }
 

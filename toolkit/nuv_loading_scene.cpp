@@ -60,9 +60,13 @@ int NuvLoadingScene::ScreenPenalty(int width, int height) {
     return 4;
 }
 
-std::string NuvLoadingScene::VersionLine(int qualityLevel) {
+std::string NuvLoadingScene::VersionText() {
     return "V" + std::string(NuvBuildConfig::BUILD_VERSION) + " (" +
-           std::string(NuvBuildConfig::BUILD_CODE_VERSION) + ") Q" + std::to_string(qualityLevel);
+           std::string(NuvBuildConfig::BUILD_CODE_VERSION) + ")";
+}
+
+std::string NuvLoadingScene::VersionLine(int qualityLevel) {
+    return VersionText() + " Q" + std::to_string(qualityLevel);
 }
 
 std::string NuvLoadingScene::PercentText(float progress) {

@@ -50,6 +50,8 @@ class NuvLoadingScene : public engine::Component {
     // The quality score for these figures before the screen penalty, and the penalty itself.
     static int MemoryScore(int processorCount, int systemMegabytes, int graphicsMegabytes);
     static int ScreenPenalty(int width, int height);
+    // "V1.0.3 (10326)": the build's version and code, as `railmoor --version` prints them.
+    static std::string VersionText();
     // "V1.0.3 (10326) Q5" at level 5.
     static std::string VersionLine(int qualityLevel);
     // Progress 0..1 as "0%" .. "100%", rounded to a whole percent.

@@ -2,6 +2,7 @@
 
 #include "content/free_play/cargo_art.h"
 #include "content/free_play/free_play_hud.h"
+#include "content/free_play/minimap_panels.h"
 #include "content/ui_kit/hud_sprites.h"
 #include "content/ui_kit/hud_theme.h"
 #include "content/ui_kit/widgets.h"
@@ -15,6 +16,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
+#include "game/menus/button_upgrade_city.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -108,21 +110,18 @@ void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail, MiniMap
     PillButtonParts upgrade = PillButton(*panel, "ButtonUpgrade", anchor::kBottomRight, {-30, 26},
                                          {420, 90}, "UPGRADE", theme::kGreen, HudArt::IconCash);
     detail.upgradeButton = upgrade.button;
+    upgrade.object->AddComponent<ButtonUpgradeCity>()->detail = &detail;
+    upgrade.button->onClick.AddMessage(upgrade.object, "OnPointerClick");
     // The station view closes the way it opened.
     IconButtonParts close = IconButton(*panel, "ButtonClose", anchor::kTopRight, {-24, -24}, 100,
                                        HudArt::IconClose, theme::kRed);
     close.object->AddComponent<engine::Button>()->onClick.AddListener(
-        panel, [&hub] { hub.OnMiniMapDetailShowOutside(static_cast<Cities>(hub.LastStation)); });
+        panel, [&hub] { hub.CloseDetail(); });
     detail.cashText =
         AddLabel(*Element(*panel, "UpgradePrice", anchor::kBottomRight, {-470, 26}, {300, 90}), "",
                  theme::kLabelSize, theme::kGold, engine::TextAnchor::MiddleRight);
     auto* images = panel->AddComponent<ImageMiniMapManager>();
-    // Station markers and level icons, then one icon per cargo type, then the top level's.
-    images->images = {HudSprite(HudArt::Disc), HudSprite(HudArt::Glow), HudSprite(HudArt::IconStar),
-                      HudSprite(HudArt::Outline)};
-    for (int cargo = 0; cargo < EnumCount<Wagon::CargoType>() - 1; ++cargo)
-        images->images.push_back(HudSprite(CargoIcon(static_cast<Wagon::CargoType>(cargo))));
-    images->images.push_back(HudSprite(HudArt::IconStar));
+    FillMinimapIcons(*images);
     detail.images = images;
     panel->SetActive(false);
 }
@@ -142,6 +141,7 @@ MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
     hub->MapScroll = map;
     messages->miniMap = map;
     DetailPanel(object, *detail, *hub);
+    BuildPurchaseOffer(object, *hub, *detail->images);
     MessageBox(object, *messages);
     return hub;
 }

@@ -22,7 +22,6 @@ using engine::Vector3;
 // The line is laid in pieces of this length so that pieces out of view are not drawn.
 constexpr float kPieceLength = 240;
 constexpr float kProfileStep = 3;
-constexpr float kSleeperSpacing = 0.65f;
 
 engine::Material Surface(const engine::Color& color, float smoothness) {
     engine::Material m;
@@ -80,7 +79,7 @@ void BuildTrackBed(engine::Scene& scene, const TrackLine& line) {
     sleepers->mesh = engine::MeshBuilder::Box({2.6f, 0.16f, 0.26f});
     sleepers->material = Surface(engine::Color::FromRgba8(86, 70, 56), 0.1f);
     sleepers->castShadows = false;
-    for (float d = 0; d < line.length(); d += kSleeperSpacing) {
+    for (float d = 0; d < line.length(); d += parts::kSleeperSpacing) {
         Vector3 at = line.PointAt(d) + Vector3{0, -0.25f, 0};
         sleepers->matrices.push_back(engine::Matrix4x4::TRS(
             at, engine::Quaternion::LookRotation(line.DirectionAt(d)), Vector3::one));

@@ -17,8 +17,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kSleeperSpacing = 0.65f;
-
 engine::Material Surface(const engine::Color& color, float smoothness) {
     engine::Material m;
     m.color = color;

@@ -12,6 +12,8 @@ namespace railmoor::parts {
 
 // How far the track path's samples lie above the ground under the track.
 inline constexpr float kRailTopOverGround = 0.7f;
+// Sleepers lie this far apart, centre to centre, on straight pieces and on the laid line alike.
+inline constexpr float kSleeperSpacing = 0.65f;
 
 // A track from `start` (rail-top height, centre line) running `length` metres along +z of the
 // parent's frame, as one object with its ballast, sleepers and rails.

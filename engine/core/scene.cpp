@@ -7,6 +7,9 @@
 
 namespace engine {
 
+Scene::Scene(std::string name, int build_index)
+    : name_(std::move(name)), build_index_(build_index) {}
+
 Scene::~Scene() = default;
 
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {

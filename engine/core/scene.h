@@ -12,7 +12,8 @@ class Transform;
 
 class Scene {
   public:
-    Scene(std::string name, int build_index) : name_(std::move(name)), build_index_(build_index) {}
+    // Out of line, where GameObject is complete (the object list is destroyed if this throws).
+    Scene(std::string name, int build_index);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;

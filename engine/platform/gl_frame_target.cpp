@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 
@@ -33,12 +34,29 @@ void FrameTarget::Release() {
     multisampled_ = ms_color_ = ms_depth_ = resolved_ = color_ = depth_ = 0;
 }
 
+int FrameTarget::SupportedSamples(int requested) {
+    // Drivers round an unsupported count up (llvmpipe makes 2 into 4, at twice the cost), so
+    // take the largest count the colour format offers that is not above the request.
+    if (requested < 2)
+        return 0;
+    GLint count = 0;
+    glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_NUM_SAMPLE_COUNTS, 1, &count);
+    std::vector<GLint> offered(static_cast<size_t>(std::max(count, 0)));
+    if (!offered.empty())
+        glGetInternalformativ(GL_RENDERBUFFER, GL_RGBA8, GL_SAMPLES, count, offered.data());
+    int best = 0;
+    for (GLint n : offered)
+        if (n <= requested && n > best)
+            best = n;
+    return best >= 2 ? best : 0;
+}
+
 bool FrameTarget::Prepare(int width, int height, int samples) {
-    GLint most = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &most);
-    samples = std::min(samples, static_cast<int>(most));
-    if (samples < 2)
-        samples = 0;
+    if (samples != requested_) {
+        requested_ = samples;
+        supported_ = SupportedSamples(samples);
+    }
+    samples = supported_;
     if (width == width_ && height == height_ && samples == samples_ && resolved_)
         return true;
     Release();

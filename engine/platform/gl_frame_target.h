@@ -22,8 +22,10 @@ class FrameTarget {
     int samples() const { return samples_; }
 
   private:
+    static int SupportedSamples(int requested);
     void Release();
     int width_ = 0, height_ = 0, samples_ = -1;
+    int requested_ = -1, supported_ = 0;  // the last request and what the driver gives for it
     GLuint multisampled_ = 0, ms_color_ = 0, ms_depth_ = 0;
     GLuint resolved_ = 0, color_ = 0, depth_ = 0;
 };

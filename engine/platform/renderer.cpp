@@ -56,6 +56,9 @@ bool Renderer::Initialize() {
     const char* device = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     SystemInfo::ReportGraphicsDevice(device ? device : "", GraphicsMemoryMegabytes());
+    software_ = SystemInfo::graphicsDeviceIsSoftware();
+    if (software_)
+        log::Info("Software renderer: drawing without multisampling");
     log::Info(std::string("Graphics: ") + (device ? device : "?") + ", OpenGL " +
               (version ? version : "?"));
     bool ok = lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
@@ -102,7 +105,7 @@ void Renderer::Render(int width, int height) {
         return;
     RenderStats& stats = RenderStats::last();
     stats = RenderStats{};
-    if (!target_.Prepare(width, height, QualitySettings::antiAliasing()))
+    if (!target_.Prepare(width, height, SampleCount()))
         target_.Prepare(width, height, 0);
     SetBaseState();
     target_.Bind();
@@ -122,6 +125,14 @@ void Renderer::Render(int width, int height) {
     ServeCaptures(width, height);
     Debug::EndFrame();
     ForgetUnused();
+}
+
+int Renderer::SampleCount() const {
+    // A software rasteriser pays for every sample in full (2.5-3.5x the frame on llvmpipe), and
+    // a frame without a camera (the loading screen) has nothing to smooth.
+    if (software_ || Camera::allCameras().empty())
+        return 0;
+    return QualitySettings::antiAliasing();
 }
 
 void Renderer::DrawCamera(const Camera& camera, int width, int height,

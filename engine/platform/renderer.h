@@ -40,6 +40,8 @@ class Renderer {
     void Detach();
     // One frame into the window's framebuffer of this size.
     void Render(int width, int height);
+    // Samples per pixel the last frame's scene was drawn with (0: not multisampled).
+    int frameSamples() const { return target_.samples(); }
 
   private:
     struct InstanceBuffer {
@@ -54,6 +56,8 @@ class Renderer {
     };
 
     void SetBaseState() const;
+    // Samples per pixel for this frame's scene target.
+    int SampleCount() const;
     void DrawCamera(const Camera& camera, int width, int height, const gl::SceneLighting& lighting);
     bool DrawShadowMap(const Camera& camera, float far, const gl::SceneLighting& lighting,
                        CameraFrame& frame);
@@ -67,6 +71,7 @@ class Renderer {
 
     Runtime* runtime_ = nullptr;
     int hook_ = 0;
+    bool software_ = false;  // the device rasterises on the processor
     gl::Shader lit_, depth_;
     gl::MeshCache meshes_;
     gl::TextureCache textures_;

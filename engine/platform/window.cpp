@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/audio/audio_listener.h"
+#include "engine/core/application_focus.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/window_events.h"
@@ -136,9 +137,11 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
                 blurred_ = true;
                 audio_paused_before_blur_ = AudioListener::pause();
                 AudioListener::SetPause(true);
+                Application::NotifyFocus(false);
             } else if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && blurred_) {
                 blurred_ = false;
                 AudioListener::SetPause(audio_paused_before_blur_);
+                Application::NotifyFocus(true);
             }
             break;
         default:

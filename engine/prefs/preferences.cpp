@@ -66,5 +66,15 @@ void DeleteAll() {
 void Save() {
     Store().Save();
 }
+int64_t CommitCount() {
+    return Store().CommitCount();
+}
+
+Action::Action() {
+    Store().BeginAction();
+}
+Action::~Action() {
+    Store().EndAction();
+}
 
 }  // namespace engine::prefs

@@ -32,8 +32,23 @@ bool HasKey(std::string_view key);
 void DeleteKey(std::string_view key);
 void DeleteAll();
 // Makes every write so far durable on disk. Writes since the last Save are lost if the process
-// dies or exits without Save or Close, but the file is never left damaged.
+// dies or exits without Save or Close, but the file is never left damaged. Inside an Action the
+// flush waits for the outermost action to end.
 void Save();
+// How many durable commits of written values reached the file since the process started.
+int64_t CommitCount();
+
+// One player action (an arrival, a departure, a purchase, ...): every key it writes becomes durable
+// in a single flush when the outermost open Action ends, so a kill at any moment finds the state
+// before the action or after it, never half of it. Saves asked for meanwhile (the wallet flushes
+// each change) join that one flush. Actions nest; Close still saves at once.
+class Action {
+  public:
+    Action();
+    ~Action();
+    Action(const Action&) = delete;
+    Action& operator=(const Action&) = delete;
+};
 
 }  // namespace prefs
 }  // namespace engine

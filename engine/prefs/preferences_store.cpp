@@ -19,7 +19,7 @@ void PreferencesStore::OpenInMemory() {
 }
 
 void PreferencesStore::Close() {
-    Save();
+    Flush();
     file_.reset();
     needs_rewrite_ = false;
     failing_ = false;
@@ -57,12 +57,27 @@ void PreferencesStore::DeleteAll() {
 }
 
 void PreferencesStore::Save() {
+    if (action_depth_ == 0)
+        Flush();
+}
+
+void PreferencesStore::BeginAction() {
+    ++action_depth_;
+}
+
+void PreferencesStore::EndAction() {
+    if (action_depth_ > 0 && --action_depth_ == 0)
+        Flush();
+}
+
+void PreferencesStore::Flush() {
     if (!file_)
         return;
     try {
         if (needs_rewrite_)
             file_->Rewrite(cache_);
-        file_->Commit();
+        if (file_->Commit())
+            ++commits_;
         needs_rewrite_ = false;
         failing_ = false;
     } catch (const sqlite::Error& failure) {

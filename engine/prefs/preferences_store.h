@@ -1,6 +1,7 @@
 #pragma once
 // The store behind engine::prefs. Every read is served from memory; when a store file is open,
 // writes also go to it in a batch that Save makes durable.
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string_view>
@@ -33,9 +34,15 @@ class PreferencesStore {
     void Set(std::string_view key, PreferenceValue value);
     void Delete(std::string_view key);
     void DeleteAll();
+    // Inside an action this only asks for the flush that ends the outermost action.
     void Save();
+    int64_t CommitCount() const { return commits_; }
+    void BeginAction();
+    // Ending the outermost action flushes every write made since the last Save.
+    void EndAction();
 
   private:
+    void Flush();
     template <typename Change>
     void Mirror(Change change);
     void ReportFailure(const sqlite::Error& failure);
@@ -48,6 +55,8 @@ class PreferencesStore {
     // A failure has been logged; quiet until a Save succeeds, so a full disk is not one line a
     // frame.
     bool failing_ = false;
+    int action_depth_ = 0;
+    int64_t commits_ = 0;
 };
 
 }  // namespace engine

@@ -218,9 +218,11 @@ void StoreFile::EraseAll() {
     erase_all_.Run();
 }
 
-void StoreFile::Commit() {
-    if (db_->InTransaction())
-        db_->Exec("COMMIT");
+bool StoreFile::Commit() {
+    if (!db_->InTransaction())
+        return false;
+    db_->Exec("COMMIT");
+    return true;
 }
 
 void StoreFile::Rewrite(const PreferenceCache& rows) {

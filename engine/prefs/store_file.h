@@ -20,12 +20,13 @@ class StoreFile {
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
 
-    // Writes join the open batch, which the first of them starts; Commit makes it durable.
-    // Destroying the file without Commit drops the batch, as a crash would.
+    // Writes join the open batch, which the first of them starts; Commit makes it durable and
+    // says whether there was a batch. Destroying the file without Commit drops the batch, as a
+    // crash would.
     void Write(std::string_view key, const PreferenceValue& value);
     void Erase(std::string_view key);
     void EraseAll();
-    void Commit();
+    bool Commit();
     // Drops the open batch and starts one that replaces the whole content by `rows`.
     void Rewrite(const PreferenceCache& rows);
 

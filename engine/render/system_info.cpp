@@ -2,6 +2,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <thread>
 
 namespace engine::SystemInfo {
@@ -31,7 +33,9 @@ int systemMemorySize() {
     return Get().overrides.systemMemorySize.value_or(RealSystemMemory());
 }
 int graphicsMemorySize() {
-    return Get().overrides.graphicsMemorySize.value_or(Get().device_memory);
+    if (Get().overrides.graphicsMemorySize)
+        return *Get().overrides.graphicsMemorySize;
+    return graphicsDeviceIsSoftware() ? systemMemorySize() : Get().device_memory;
 }
 int processorCount() {
     unsigned real = std::thread::hardware_concurrency();
@@ -39,6 +43,21 @@ int processorCount() {
 }
 std::string graphicsDeviceName() {
     return Get().device_name;
+}
+
+bool graphicsDeviceIsSoftware() {
+    return IsSoftwareRendererName(Get().device_name);
+}
+
+bool IsSoftwareRendererName(std::string_view deviceName) {
+    std::string lower(deviceName);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    for (std::string_view mark : {"llvmpipe", "softpipe", "swrast", "swiftshader",
+                                  "software rasterizer", "microsoft basic render"})
+        if (lower.find(mark) != std::string::npos)
+            return true;
+    return false;
 }
 
 void ReportGraphicsDevice(std::string name, int memoryMegabytes) {

@@ -3,13 +3,19 @@
 // device as the renderer reports it once it has a context. Tests override any value.
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::SystemInfo {
 
-int systemMemorySize();    // megabytes
-int graphicsMemorySize();  // megabytes; 0 until a graphics device reports it
+int systemMemorySize();  // megabytes
+// Megabytes; 0 until a graphics device reports it. A software renderer draws in system memory,
+// so all of that is its graphics memory and none is left over beside it: a low-end device.
+int graphicsMemorySize();
 int processorCount();
 std::string graphicsDeviceName();  // empty without a graphics device
+// The reported device rasterises on the processor (llvmpipe, softpipe, SwiftShader, ...).
+bool graphicsDeviceIsSoftware();
+bool IsSoftwareRendererName(std::string_view deviceName);
 
 // Called by the renderer when it knows its device.
 void ReportGraphicsDevice(std::string name, int memoryMegabytes);

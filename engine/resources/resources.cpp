@@ -6,6 +6,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/resources/assets_location.h"
+
 namespace engine::Resources {
 namespace {
 
@@ -25,9 +27,8 @@ std::filesystem::path DefaultRoot() {
     std::error_code ec;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        auto beside = exe.parent_path() / "assets";
-        if (std::filesystem::is_directory(beside, ec))
-            return beside;
+        if (auto found = AssetsBesideProgram(exe))
+            return *found;
     }
 #ifdef RAILMOOR_ASSETS_DIR
     return RAILMOOR_ASSETS_DIR;

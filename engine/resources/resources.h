@@ -9,7 +9,7 @@
 namespace engine::Resources {
 
 // The assets folder: RAILMOOR_ASSETS_DIR from the environment, else the one next to the
-// executable, else the source tree's.
+// executable, else the installed prefix's share/railmoor/assets, else the source tree's.
 std::filesystem::path Root();
 void SetRoot(const std::filesystem::path& root);
 

@@ -113,10 +113,11 @@ void City::BuyCityUpgrade() {
                                                     [static_cast<std::size_t>(city_name_)]);
         float cash = MiniMapTrainManager::VirtualMoney();
         if (cash >= price) {
+            // The new level is written first; the wallet's flush then takes both to disk.
+            Upgrade();
             MiniMapTrainManager::SetVirtualMoney(cash - price);
             if (hub_)
                 hub_->PlayCashRegister();
-            Upgrade();
         } else {
             Message("You do not have enough money");
         }

@@ -49,6 +49,8 @@ std::optional<float> StoredStock(const std::string& key) {
 }  // namespace
 
 MiniMapTrainManager::MiniMapTrainManager() {
+    // Twelve cities at most: the list never moves, so panels may keep pointers into it.
+    cities.reserve(static_cast<std::size_t>(kCityColumns));
     if (!LoadBalancingData())
         return;
     running_ = true;

@@ -34,6 +34,7 @@ void ButtonRotateTrain::ReverseTrain() {
     VortTrainEngine* locomotive = menu ? menu->Locomotive() : nullptr;
     if (!locomotive)
         return;
+    engine::prefs::Action turn;
     if (auto* minimap = engine::FindObjectOfType<MiniMapMenuManager>();
         minimap && minimap->trainManager)
         minimap->trainManager->isNorthboundDirection = locomotive->movementDirection;

@@ -23,6 +23,8 @@ void ButtonTrain::OnSelectTrain() {
     if (!_menuManager || !menuControlller || !deppartButton || _menuManager->ScroolDownOn)
         return;
     using State = DeppartButton::departButtonState;
+    // The chosen train and the convoy status reach the disk together.
+    engine::prefs::Action slotChange;
     const std::string previous = engine::prefs::GetString(keys::kLastConvoy);
     const bool same = previous == trainName;
     engine::prefs::SetString(keys::kLastConvoy, trainName);

@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/time.h"
+#include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
@@ -117,9 +118,11 @@ void DeppartButton::activeHud() {
 }
 
 void DeppartButton::OnDepart() {
+    // The fuel spent and every key the departure writes reach the disk together.
+    engine::prefs::Action departure;
     NuvBilling* wallet = NuvTools::Billing();
     if (_state == departButtonState::OnPLay) {
-        if (wallet->GetCurrencyAmount(NuvInAppsCurrencyName::FUEL) <= 0) {
+        if (!wallet || wallet->GetCurrencyAmount(NuvInAppsCurrencyName::FUEL) <= 0) {
             if (sceneButtonFuel_)
                 SetActive(sceneButtonFuel_->panelFuel, true);
             return;

@@ -1,7 +1,10 @@
 #include "game/menus/menu_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/prefs/preferences.h"
@@ -180,10 +183,24 @@ engine::Routine MenuController::FadeEffect() {
     imgFade->color = engine::Color{0, 0, 0, 1};
     imgFade->raycastTarget = true;
     co_await engine::WaitForSeconds{0.2f};
-    for (int i = 24; i >= 0; --i) {
-        imgFade->color = engine::Color{0, 0, 0, static_cast<float>(10 * i) / 255.0f};
+    // Twenty-five steps of 10/255, one per frame at the target frame rate, counted in real time:
+    // a slow device skips steps instead of holding the station's buttons for 25 slow frames.
+    const float step_seconds =
+        1.0f / static_cast<float>(std::max(1, engine::Application::targetFrameRate()));
+    const float started = engine::Time::unscaledTime();
+    auto show = [this](int step) {
+        imgFade->color =
+            engine::Color{0, 0, 0, static_cast<float>(10 * (kFadeSteps - 1 - step)) / 255.0f};
+    };
+    show(0);
+    for (int step = 0; step < kFadeSteps - 1;) {
         co_await engine::EndOfFrame{};
+        // A hair under a whole step still counts, so frames at exactly the rate take every step.
+        const float elapsed = engine::Time::unscaledTime() - started;
+        step = std::min(kFadeSteps - 1, 1 + static_cast<int>(elapsed / step_seconds + 1e-3f));
+        show(step);
     }
+    co_await engine::EndOfFrame{};
     imgFade->raycastTarget = false;
 }
 

@@ -73,8 +73,10 @@ class MenuController : public engine::Component {
     void ToInstantiate(Train& train, bool changingDirection);
     // `trainName` is a template path such as "Convoy/CONVOY_LS08".
     void SpawnConvoy(const std::string& trainName, bool changingDirection, bool returningToStation);
-    // Black for 0.2 s, then clear in 25 frames; the image blocks the pointer meanwhile.
+    // Black for 0.2 s, then clear in 25 steps, one per frame at the target frame rate; the image
+    // blocks the pointer meanwhile.
     engine::Routine FadeEffect();
+    static constexpr int kFadeSteps = 25;
     // Fills `waypoints`: from the packaged resource, or from the cached or freshly built path
     // walked from the locomotive's spawn pose.
     void GetWaypoints(const engine::Vector3& firstPosition, const engine::Vector3& firstForward,

@@ -7,4 +7,11 @@ engine::SpritePtr ImageMiniMapManager::Icon(StationIcons icon) const {
     return index < images.size() ? images[index] : nullptr;
 }
 
+engine::SpritePtr ImageMiniMapManager::CargoIcon(Wagon::CargoType cargo) const {
+    const auto k = static_cast<int32_t>(cargo);
+    if (k < 0)
+        return nullptr;
+    return Icon(static_cast<StationIcons>(static_cast<int32_t>(StationIcons::IconPeople) + k));
+}
+
 }  // namespace railmoor

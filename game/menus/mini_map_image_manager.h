@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/ui/sprite.h"
+#include "game/data/wagon.h"
 
 namespace railmoor {
 
@@ -34,6 +35,8 @@ class ImageMiniMapManager : public engine::Component {
 
     // The sprite at that index, or null when the set has none there.
     engine::SpritePtr Icon(StationIcons icon) const;
+    // The icon of a cargo type; null for Empty.
+    engine::SpritePtr CargoIcon(Wagon::CargoType cargo) const;
 
     bool WantsFixedUpdate() const override { return false; }
 };

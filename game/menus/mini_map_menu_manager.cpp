@@ -78,7 +78,7 @@ void MiniMapMenuManager::OnMiniMapDetailShowOutside(Cities city) {
     }
     Toggle(canvas);
     Toggle(MapScroll);
-    OpenStationDetail(city);
+    ShowStationDetail(city);
     if (mainMenuManager && mainMenuManager->canvas)
         if (engine::Transform* button =
                 mainMenuManager->canvas->transform().Find(kLastStationButtonPath))
@@ -86,7 +86,7 @@ void MiniMapMenuManager::OnMiniMapDetailShowOutside(Cities city) {
     ReselectTrainAtStation();
 }
 
-void MiniMapMenuManager::OpenStationDetail(Cities city) {
+void MiniMapMenuManager::ShowStationDetail(Cities city) {
     City* owned = nullptr;
     if (trainManager)
         for (City& c : trainManager->cities)
@@ -103,6 +103,15 @@ void MiniMapMenuManager::OpenStationDetail(Cities city) {
         detail_->detailPanel->SetActive(true);
     detail_->ShowUpdateDetail();
     detail_->ResetPanelStatus();
+}
+
+void MiniMapMenuManager::CloseDetail() {
+    if (isInStation) {
+        OnMiniMapDetailShowOutside(static_cast<Cities>(LastStation));
+        return;
+    }
+    if (detail_ && detail_->detailPanel)
+        detail_->detailPanel->SetActive(false);
 }
 
 // Arriving at a station re-selects the running train, which opens its wagon panel and decides

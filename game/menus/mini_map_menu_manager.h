@@ -95,6 +95,11 @@ class MiniMapMenuManager : public EconomyHub {
     // The station view: opens the detail panel of `city` over a hidden map (or the purchase offer
     // when the player does not own it), or closes it again when it is open.
     void OnMiniMapDetailShowOutside(Cities city);
+    // The detail panel of an owned city, or the purchase offer for a city not owned.
+    void ShowStationDetail(Cities city);
+    // The detail panel's close button: the station view closes the way it opened, a detail
+    // opened over the map only hides itself.
+    void CloseDetail();
 
     // What the economy model reaches.
     MiniMapTrainManager* EconomyHolder() override { return trainManager.get(); }
@@ -106,7 +111,6 @@ class MiniMapMenuManager : public EconomyHub {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    void OpenStationDetail(Cities city);
     void ReselectTrainAtStation();
 
     engine::GameObject* wagonSelectionPanel_ = nullptr;

@@ -1,5 +1,6 @@
 #include "game/track/station_arrival.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -19,6 +20,23 @@
 
 namespace railmoor {
 
+namespace {
+
+// One fuel back, never past a full tank, so the store never holds more than the tank takes.
+void RefuelOne() {
+    NuvBilling* wallet = NuvTools::Billing();
+    if (!wallet) {
+        engine::log::Error("StationArrival: no wallet in this scene, no fuel given back");
+        return;
+    }
+    const float fuel = wallet->GetCurrencyAmount(NuvInAppsCurrencyName::FUEL);
+    if (fuel < ButtonFuel::kMaxFuel)
+        wallet->SetCurrencyAmount(NuvInAppsCurrencyName::FUEL,
+                                  std::min(fuel + 1, ButtonFuel::kMaxFuel));
+}
+
+}  // namespace
+
 void StationArrival::operator()(VortTrainEngine& locomotive) const {
     const TrainPathItem& sample =
         locomotive.Path()[static_cast<std::size_t>(locomotive.waypointIndex())];
@@ -33,6 +51,8 @@ void StationArrival::operator()(VortTrainEngine& locomotive) const {
     if (std::fabs(locomotive.speed) > kStopSpeed || mainMenuManager->isInStation)
         return;
 
+    // The economy, the fuel, the achievement and the station reach the disk together.
+    engine::prefs::Action arrival;
     locomotive.LastStation = locomotive.cityIndex;
     if (menuController->mainMenuHUD)
         menuController->mainMenuHUD->SetActive(true);
@@ -48,7 +68,7 @@ void StationArrival::operator()(VortTrainEngine& locomotive) const {
         miniMapMenuManager->trainManager->SaveState();
     if (!locomotive.firstRun) {
         miniMapMenuManager->OnMiniMapDetailShowOutside(city);
-        NuvTools::Billing()->AddCurrencyAmount(NuvInAppsCurrencyName::FUEL, 1);
+        RefuelOne();
         if (auto* fuel = engine::FindObjectOfType<ButtonFuel>())
             fuel->UpdateFuel();
         miniMapMenuManager->OnNoMoneyMessage(kFuelMessage);

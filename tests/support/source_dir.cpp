@@ -2,6 +2,8 @@
 
 namespace railmoor::test {
 
-std::filesystem::path SourceDir() { return RAILMOOR_SOURCE_DIR; }
+std::filesystem::path SourceDir() {
+    return RAILMOOR_SOURCE_DIR;
+}
 
 }  // namespace railmoor::test

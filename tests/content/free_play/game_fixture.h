@@ -14,6 +14,7 @@
 #include "engine/render/quality_settings.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/data/game_status.h"
 #include "game/menus/button_train.h"
 #include "game/menus/menu_controller.h"
@@ -60,6 +61,24 @@ class GameTest : public ::testing::Test {
         auto* controller = engine::FindObjectOfType<MenuController>();
         return ActiveScene() == kFreePlaySceneName && controller && controller->Locomotive();
     }
+    // Presses and releases over the middle of the object, as a finger; fails the test when
+    // something else on screen would take the press.
+    static void Tap(engine::GameObject& target) {
+        const engine::Vector2 at = engine::RectTransform::Of(target).ScreenBounds().center();
+        engine::GameObject* top = engine::EventSystem::RaycastTop(at);
+        bool reachable = false;
+        for (const engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+            reachable |= &t->gameObject() == &target;
+        EXPECT_TRUE(reachable) << target.name() << " is covered by "
+                               << (top ? top->name() : std::string("nothing"));
+        engine::EventSystem::PointerDown(kTapFinger, at);
+        engine::EventSystem::PointerUp(kTapFinger, at);
+    }
+    static void Tap(const std::string& path) { Tap(Object(path)); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
+            runtime.Frame(kFrame);
+    }
     static std::string ActiveScene() { return engine::SceneManager::GetActiveScene().name(); }
     static engine::GameObject& Object(const std::string& path) {
         engine::GameObject* found = engine::GameObject::Find(path);
@@ -68,6 +87,7 @@ class GameTest : public ::testing::Test {
     }
 
     static constexpr double kFrame = 1.0 / 30;
+    static constexpr int kTapFinger = 7;
     engine::Runtime runtime;
     bool visitedLoading = false;
 };

@@ -13,27 +13,11 @@
 #include "tests/engine/prefs/prefs_test_support.h"
 
 namespace prefs = engine::prefs;
+using prefs_testing::Spawn;
 using prefs_testing::StoreFolderTest;
+using prefs_testing::WaitFor;
 
 namespace {
-
-// The store must hold no file while forking: the child opens its own.
-pid_t Spawn(const std::function<void()>& child) {
-    prefs::OpenInMemory();
-    pid_t pid = fork();
-    if (pid == 0) {
-        engine::log::SetStderrEnabled(false);
-        child();
-        _exit(0);
-    }
-    return pid;
-}
-
-int WaitFor(pid_t pid) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return status;
-}
 
 class CrashTest : public StoreFolderTest {
   protected:

@@ -2,15 +2,18 @@
 // A private folder per test for store files, and checks that read those files with SQLite itself.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/prefs/preferences.h"
 
 namespace prefs_testing {
@@ -86,6 +89,25 @@ inline void ExecOn(const fs::path& path, const char* sql) {
     EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
     sqlite3_free(error);
     sqlite3_close(db);
+}
+
+// Runs `child` in a forked process that ends with status 0 unless it exits or dies first. The
+// store must hold no file while forking: the child opens its own.
+inline pid_t Spawn(const std::function<void()>& child) {
+    engine::prefs::OpenInMemory();
+    pid_t pid = fork();
+    if (pid == 0) {
+        engine::log::SetStderrEnabled(false);
+        child();
+        _exit(0);
+    }
+    return pid;
+}
+
+inline int WaitFor(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return status;
 }
 
 }  // namespace prefs_testing

@@ -23,6 +23,7 @@ class SceneDataTest : public ::testing::Test {
         RenderSettings::Reset();
         Debug::SetDrawingEnabled(false);
         SystemInfo::Override({});
+        SystemInfo::ReportGraphicsDevice("", 0);
         ScreenCapture::TakeRequests();
     }
     Light* MakeLight(LightType type, float intensity) {
@@ -112,4 +113,33 @@ TEST_F(SceneDataTest, SystemInfoReportsTheMachineUnlessOverridden) {
     SystemInfo::Override(only_processors);
     EXPECT_EQ(SystemInfo::processorCount(), 2);
     EXPECT_NE(SystemInfo::systemMemorySize(), 1500) << "the earlier overrides are cleared";
+}
+
+TEST_F(SceneDataTest, ASoftwareRendererHasAllOfSystemMemoryAsGraphicsMemory) {
+    struct Case {
+        const char* device;
+        int reported;  // megabytes the driver says it has
+        bool software;
+    };
+    const Case cases[] = {
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", 0, true},
+        {"softpipe", 0, true},
+        {"Google SwiftShader", 0, true},
+        {"Software Rasterizer", 0, true},
+        {"NVIDIA GeForce GTX 1060/PCIe/SSE2", 6144, false},
+        {"Mali-G52", 0, false},
+        {"", 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device);
+        SystemInfo::ReportGraphicsDevice(c.device, c.reported);
+        EXPECT_EQ(SystemInfo::graphicsDeviceIsSoftware(), c.software);
+        EXPECT_EQ(SystemInfo::graphicsMemorySize(),
+                  c.software ? SystemInfo::systemMemorySize() : c.reported);
+    }
+    SystemInfo::ReportGraphicsDevice("llvmpipe", 0);
+    SystemInfo::Overrides graphics_only;
+    graphics_only.graphicsMemorySize = 128;
+    SystemInfo::Override(graphics_only);
+    EXPECT_EQ(SystemInfo::graphicsMemorySize(), 128) << "an override still wins";
 }

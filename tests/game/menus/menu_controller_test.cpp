@@ -204,8 +204,19 @@ struct FadeWatch : engine::Component {
     }
 };
 
+// Sets the target frame rate for one test.
+struct TargetFrameRate {
+    explicit TargetFrameRate(int fps) : saved(engine::Application::targetFrameRate()) {
+        engine::Application::SetTargetFrameRate(fps);
+    }
+    ~TargetFrameRate() { engine::Application::SetTargetFrameRate(saved); }
+    int saved;
+};
+
 TEST_F(SpawnTest, FadeIsBlackForAFifthOfASecondThenClearsInTwentyFiveFrames) {
     StartScene();
+    // Frames at the target frame rate (set by the toolkit hub at the start) take one step each.
+    TargetFrameRate rate(static_cast<int>(std::lround(1 / kFrame)));
     Settle();
     auto* watch = engine::CreateGameObject("Watch")->AddComponent<FadeWatch>();
     watch->image = fade;
@@ -232,6 +243,32 @@ TEST_F(SpawnTest, FadeIsBlackForAFifthOfASecondThenClearsInTwentyFiveFrames) {
     }
     EXPECT_FLOAT_EQ(alphas[25], 0);
     EXPECT_FALSE(blocking[25]) << "the image lets the pointer through once clear";
+}
+
+TEST_F(SpawnTest, OnSlowFramesTheFadeStillEndsOnTime) {
+    // A software renderer's frames: a quarter of a second each, at a target of 60 a second. The
+    // fade takes 0.2 s + 25/60 s whatever the frame rate, skipping steps.
+    StartScene();
+    TargetFrameRate rate(60);
+    Settle();
+    auto* watch = engine::CreateGameObject("Watch")->AddComponent<FadeWatch>();
+    watch->image = fade;
+    menu->ChangeStation(Cities::Boston);
+    constexpr float kSlowFrame = 0.25f;
+    const float started = engine::Time::unscaledTime();
+    int frames = 0;
+    do {
+        runtime.Frame(kSlowFrame);
+        ASSERT_LT(++frames, 10) << "still blocking after " << frames << " slow frames";
+    } while (watch->blocking.back());
+    const float blocked = engine::Time::unscaledTime() - started;
+    // Frames that end inside a wait cost up to one frame each: the black, the last step, and
+    // the watch seeing the change one frame late.
+    EXPECT_LE(blocked, 0.2f + 25.0f / 60.0f + 3 * kSlowFrame);
+    EXPECT_FLOAT_EQ(watch->alphas.back(), 0);
+    for (size_t i = 1; i < watch->alphas.size(); ++i)
+        EXPECT_LE(watch->alphas[i], watch->alphas[i - 1]) << "the fade never darkens again";
+    EXPECT_LT(watch->alphas.size(), 25u) << "slow frames skip steps";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
 #include "engine/render/screen_capture.h"
+#include "engine/render/system_info.h"
 #include "engine/resources/resources.h"
 #include "tests/support/png_picture.h"
 
@@ -164,6 +165,26 @@ TEST_F(OffscreenRenderTest, TheSunCastsShadowsFromQualityThreeUp) {
     Picture without = Shoot("shadow_off");
     EXPECT_NEAR(without.Luminance(kWidth / 2, shadow_row), without.Luminance(kWidth / 2, open_row),
                 6);
+}
+
+TEST_F(OffscreenRenderTest, MultisamplingNeverExceedsTheRequestAndIsOffOnASoftwareRasteriser) {
+    MakeCamera({0, 0, 0}, {0, 0, 0});
+    MakeBox({0, 0, 10}, Vector3::one, Color::white);
+    for (int level : {0, 3, 4, 5}) {
+        SCOPED_TRACE(level);
+        QualitySettings::SetQualityLevel(level);
+        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        if (SystemInfo::graphicsDeviceIsSoftware())
+            EXPECT_EQ(renderer.frameSamples(), 0) << SystemInfo::graphicsDeviceName();
+        else
+            EXPECT_LE(renderer.frameSamples(), QualitySettings::antiAliasing());
+    }
+}
+
+TEST_F(OffscreenRenderTest, AFrameWithoutACameraIsNotMultisampled) {
+    QualitySettings::SetQualityLevel(5);
+    RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+    EXPECT_EQ(renderer.frameSamples(), 0);
 }
 
 TEST_F(OffscreenRenderTest, CamerasDrawIntoTheirOwnPartOfTheScreenInDepthOrder) {

@@ -65,6 +65,20 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A software renderer draws in system memory, so nothing is left beside its graphics memory:
+// four processors at 1280x720 make 4 + 0 - 1 - 1.
+TEST_F(LoadingSceneTest, ASoftwareRendererIsALowEndDevice) {
+    engine::SystemInfo::Overrides four_cpus;
+    four_cpus.processorCount = 4;
+    engine::SystemInfo::Override(four_cpus);
+    engine::Screen::Report(1280, 720, 96);
+    engine::SystemInfo::ReportGraphicsDevice("llvmpipe (LLVM 15.0.6, 256 bits)", 0);
+    NuvLoadingScene& loading = EnterLoadingScene();
+    engine::SystemInfo::ReportGraphicsDevice("", 0);
+    EXPECT_EQ(engine::QualitySettings::GetQualityLevel(), 2);
+    EXPECT_EQ(loading.versionText->text, "V1.0.3 (10326) Q2");
+}
+
 TEST_F(LoadingSceneTest, AChosenLevelIsLeftAloneAndShownInTheVersionLine) {
     engine::QualitySettings::SetQualityLevel(2);
     UseDevice({4, 4096, 0, 1920, 1080});

@@ -8,9 +8,9 @@
 
 #include <unistd.h>
 
+#include "tests/support/source_dir.h"
 #include "tools/route_generator/blueprint.h"
 #include "tools/route_generator/railway_generator.h"
-#include "tests/support/source_dir.h"
 
 using namespace railmoor::routegen;
 

@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "engine/audio/audio_clip.h"
+#include "tests/support/source_dir.h"
 #include "tools/sound_synth/dsp.h"
 #include "tools/sound_synth/sounds.h"
-#include "tests/support/source_dir.h"
 
 using namespace sound_synth;
 
@@ -35,9 +35,8 @@ const engine::AudioClip& Clip(const std::string& name) {
 
 TEST(SoundSetTest, PackagedFilesAreWhatTheSynthesiserMakes) {
     for (const auto& recipe : SoundSet()) {
-        std::ifstream in(
-            railmoor::test::SourceDir() / "assets/sounds" / (recipe.name + ".wav"),
-            std::ios::binary);
+        std::ifstream in(railmoor::test::SourceDir() / "assets/sounds" / (recipe.name + ".wav"),
+                         std::ios::binary);
         ASSERT_TRUE(in) << recipe.name << " is missing: run the sound_synth tool";
         std::stringstream packaged;
         packaged << in.rdbuf();

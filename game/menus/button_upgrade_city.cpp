@@ -1,0 +1,30 @@
+#include "game/menus/button_upgrade_city.h"
+
+#include "engine/core/game_object.h"
+#include "game/economy/city.h"
+#include "game/menus/mini_map_detail_show_behaviour.h"
+#include "game/menus/mini_map_menu_manager.h"
+
+namespace railmoor {
+
+ButtonUpgradeCity::ButtonUpgradeCity() {
+    RegisterMethod("OnPointerClick", [this] { OnPointerClick(); });
+}
+
+void ButtonUpgradeCity::Awake() {
+    hub_ = engine::FindObjectOfType<MiniMapMenuManager>(true);
+}
+
+void ButtonUpgradeCity::OnPointerClick() {
+    City* city = detail ? detail->_city : nullptr;
+    if (!city)
+        return;
+    city->BuyCityUpgrade();
+    if (hub_) {
+        hub_->OnUpdadeStatus();
+        hub_->OnUpdadeStatusToUI();
+    }
+    detail->ShowUpdateDetail();
+}
+
+}  // namespace railmoor
