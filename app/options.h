@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> scene;  // the scene to start in instead of the first one
     // Drive this many free-play legs headless, then exit.
     std::optional<int> autopilot;
+    // Write the mixed sound of the run to this WAV file.
+    std::optional<std::string> audioOut;
     // Short name of the train the autopilot drives ("LS08").
     std::optional<std::string> train;
     // A fixed rendering quality level 0..5 instead of the automatic choice.

@@ -125,6 +125,11 @@ void RouteBoardPanel(GameObject& panel) {
     route->curveWarning = warning;
     route->curveText = AddLabel(*Fill(*warning, "Text"), "", theme::kSmallSize, theme::kPanelDeep);
     warning->SetActive(false);
+    GameObject* passed = Element(*board, "PassedNotice", anchor::kBottom, {0, -150}, {640, 64});
+    AddPicture(*passed, HudArt::Pill, theme::kGold, 1);
+    route->passedNotice = passed;
+    route->passedText = AddLabel(*Fill(*passed, "Text"), "", theme::kSmallSize, theme::kPanelDeep);
+    passed->SetActive(false);
 }
 
 }  // namespace

@@ -123,9 +123,14 @@ GameObject* NoFuelPanel(GameObject& canvas) {
 
 GameObject* TrainCard(GameObject& content, const RosterEntry& entry, int index) {
     Train train(entry.model);
-    GameObject* card =
-        Element(content, "Train" + std::string(entry.shortName), anchor::kLeft, {}, kCardSize);
-    engine::Image* face = AddPicture(*card, HudArt::Panel, theme::kPanelLight, 1.5f);
+    // Centred on its position: the open card stands at 240 with its right edge at 390, clear of
+    // the wagon row that opens at 408.
+    GameObject* card = Element(content, "Train" + std::string(entry.shortName),
+                               {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {}, kCardSize);
+    // Opaque, so the cards piled behind the open one do not show through it.
+    engine::Color faceColour = theme::kPanelLight;
+    faceColour.a = 1;
+    engine::Image* face = AddPicture(*card, HudArt::Panel, faceColour, 1.5f);
     GameObject* select = Fill(*card, ButtonTrain::kSelectMark, -6);
     AddPicture(*select, HudArt::Outline, theme::kGold, 1.3f)->raycastTarget = false;
     select->SetActive(index == ConvoyManager::kFirstSelectedTrain);
