@@ -18,6 +18,8 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     railmoor::AutopilotSession session;
     session.legs = *options.autopilot;
     session.train = options.train.value_or("");
+    session.trade = options.trade;
+    session.reckless = options.reckless;
     if (!options.screenshot)
         return RunAutopilot(runtime, session, std::cout);
 

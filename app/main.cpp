@@ -9,6 +9,7 @@
 #include "app/audio_out.h"
 #include "app/autopilot_mode.h"
 #include "app/options.h"
+#include "app/packaged_world_check.h"
 #include "app/run_modes.h"
 #include "app/save_points.h"
 #include "content/preview_scene.h"
@@ -63,6 +64,8 @@ int main(int argc, char** argv) {
         if (!engine::SceneManager::IsRegistered(first)) {
             std::cerr << "railmoor: no scene named '" << first << "'\n";
             code = 2;
+        } else if (!PackagedWorldReadable(first)) {
+            code = 1;
         } else {
             engine::SceneManager::LoadScene(first);
             if (options.autopilot)

@@ -92,6 +92,18 @@ const std::vector<OptionRow>& Table() {
              o.train = std::string(v);
              return std::nullopt;
          }},
+        {"--trade", "",
+         "the autopilot loads and delivers cargo at every stop, printing each action and the "
+         "cash after it",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.trade = true;
+             return std::nullopt;
+         }},
+        {"--reckless", "", "with --autopilot: the first leg runs flat out until the convoy derails",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.reckless = true;
+             return std::nullopt;
+         }},
         {"--quality", "LEVEL",
          "draw at quality LEVEL 0..5 instead of the level picked for the device",
          [](Options& o, std::string_view v) -> std::optional<std::string> {

@@ -21,8 +21,12 @@ struct Options {
     std::optional<int> autopilot;
     // Write the mixed sound of the run to this WAV file.
     std::optional<std::string> audioOut;
+    // The autopilot loads and delivers cargo at every stop.
+    bool trade = false;
     // Short name of the train the autopilot drives ("LS08").
     std::optional<std::string> train;
+    // The autopilot's first leg runs flat out into a derailment.
+    bool reckless = false;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

@@ -7,6 +7,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libepoxy-dev libglm-dev libimgui-dev
   libbullet-dev nlohmann-json3-dev libsqlite3-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+  # fonts are read with FreeType, which is made for untrusted files
+  libfreetype-dev
   # The house checks of the test command (layout of the sources) and the .deb's dependency list
   clang-format dpkg-dev
   # OpenGL without a display, for offscreen screenshots and tests: EGL and Mesa's drivers

@@ -1,6 +1,8 @@
 #include "toolkit/nuv_billing.h"
 
 #include <cfloat>
+#include <cmath>
+#include <limits>
 #include <string>
 
 #include "engine/core/log.h"
@@ -11,6 +13,21 @@
 namespace railmoor {
 
 using engine::FormatNumber;
+
+namespace {
+
+// What the store holds under a key, for a log line: text quoted, numbers as they are.
+std::string StoredValueText(std::string_view key) {
+    constexpr std::string_view kNotText = "\x1f";
+    if (std::string text = engine::prefs::GetString(key, kNotText); text != kNotText)
+        return "\"" + text + "\"";
+    constexpr int32_t kNotInt = std::numeric_limits<int32_t>::min();
+    if (int32_t number = engine::prefs::GetInt(key, kNotInt); number != kNotInt)
+        return "integer " + std::to_string(number);
+    return FormatNumber(engine::prefs::GetFloat(key));
+}
+
+}  // namespace
 
 std::string_view ToString(NuvInAppsCurrencyName name) {
     switch (name) {
@@ -64,7 +81,23 @@ bool NuvBilling::ExpendCurrencyAmount(NuvInAppsCurrencyName currency, float amou
     return true;
 }
 
+void NuvBilling::RepairAmount(NuvInAppsCurrencyName currency, float fallback) {
+    const std::string key = keys::WalletKey(ToString(currency));
+    if (!engine::prefs::HasKey(key))
+        return;
+    // A key of another type reads as the NaN fallback, like a stored NaN.
+    const float amount = engine::prefs::GetFloat(key, std::numeric_limits<float>::quiet_NaN());
+    if (std::isfinite(amount) && amount >= 0)
+        return;
+    engine::log::Error("Wallet: the stored " + std::string(ToString(currency)) + " amount (" +
+                       StoredValueText(key) + ") is not a number of 0 or more; using " +
+                       FormatNumber(fallback));
+    SetCurrencyAmount(currency, fallback);
+}
+
 void NuvBilling::StartUp() {
+    RepairAmount(NuvInAppsCurrencyName::CASH, kStartCash);
+    RepairAmount(NuvInAppsCurrencyName::FUEL, kStartFuel);
     std::string marker = keys::StartAmountsKey(NuvBuildConfig::BUILD_VERSION);
     if (engine::prefs::HasKey(marker))
         return;

@@ -24,8 +24,13 @@ class NuvBilling : public engine::Component {
     // Refuses a negative amount or one larger than the balance.
     bool ExpendCurrencyAmount(NuvInAppsCurrencyName currency, float amount);
 
-    // Credits the start amounts once per build version.
+    // Replaces a stored amount that is not a finite, non-negative number (NaN, infinite,
+    // negative, text) by its start amount with one error line; then credits the start amounts
+    // once per build version.
     void StartUp();
+
+  private:
+    void RepairAmount(NuvInAppsCurrencyName currency, float fallback);
 };
 
 }  // namespace railmoor

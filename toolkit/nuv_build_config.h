@@ -39,6 +39,19 @@ struct NuvBuildConfig {
     static constexpr std::string_view APPLE_APP_ID = "0000000000";
     static constexpr std::string_view WINDOWS_STORE_APP_ID = "railmoor";
     static constexpr std::string_view ANDROID_LEADERBOARD_ID = "railmoor_leaderboard";
+    // Advertising: the ad network's game identifier of the Android app.
+    static constexpr std::string_view ANDROID_AD_GAME_ID = "3500216";
+    static constexpr std::string_view MAC_APP_ID = "0000000000";
+    // Where players send feedback.
+    static constexpr std::string_view FEEDBACK_MAIL = "feedback@railmoor.example";
+    // The app the backfill banner promotes, per store.
+    static constexpr std::string_view PROMOTED_ANDROID_ID = "com.railmoorstudio.railmoor";
+    static constexpr std::string_view PROMOTED_APPLE_ID = "0000000000";
+    // The publisher's developer pages, per store account: "Corvane" and the studio's own.
+    static constexpr std::string_view CORVANE_ANDROID_DEVELOPER = "Corvane";
+    static constexpr std::string_view CORVANE_APPLE_DEVELOPER = "0000000001";
+    static constexpr std::string_view STUDIO_ANDROID_DEVELOPER = "Railmoor+Studio";
+    static constexpr std::string_view STUDIO_APPLE_DEVELOPER = "0000000002";
 };
 
 }  // namespace railmoor

@@ -14,6 +14,7 @@
 #include "engine/render/system_info.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_build_config.h"
 #include "toolkit/nuv_tools.h"
 
@@ -75,8 +76,10 @@ std::string NuvLoadingScene::PercentText(float progress) {
 }
 
 void NuvLoadingScene::Awake() {
-    // The first visit makes the toolkit hub, which credits the wallet before the main scene.
-    NuvTools::Instance();
+    // The first visit makes the toolkit hub, which credits the wallet before the main scene; no
+    // banner over the loading screen.
+    if (NuvAds* ads = NuvTools::Ads())
+        ads->HideBanner();
     try {
         CheckAutoQuality();
         if (IsBlank(nextSceneName))
@@ -133,6 +136,8 @@ engine::Routine NuvLoadingScene::StartLoad(std::string sceneName) {
         co_await engine::NextFrame{};
         co_return;
     }
+    if (NuvAds* ads = NuvTools::Ads())
+        ads->HideBanner();
     co_await engine::WaitForSecondsRealtime{kWaitBeforeLoad};
     percent_ = 0;
     if (!IsBlank(sceneName)) {

@@ -6,8 +6,13 @@
 #include "engine/core/scene.h"
 #include "engine/math/mathf.h"
 #include "engine/resources/templates.h"
+#include "toolkit/ads/ad_views.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_loading_scene.h"
+#include "toolkit/services/nuv_local_notification.h"
+#include "toolkit/services/nuv_rec_game_play.h"
+#include "toolkit/social/nuv_social.h"
 
 namespace railmoor {
 
@@ -31,6 +36,26 @@ NuvTools* NuvTools::Instance() {
 NuvBilling* NuvTools::Billing() {
     NuvTools* hub = Instance();
     return hub ? hub->billing : nullptr;
+}
+
+NuvAds* NuvTools::Ads() {
+    NuvTools* hub = Instance();
+    return hub ? hub->ads : nullptr;
+}
+
+NuvLocalNotification* NuvTools::LocalNotification() {
+    NuvTools* hub = Instance();
+    return hub ? hub->localNotification : nullptr;
+}
+
+NuvRecGamePlay* NuvTools::RecordGameplay() {
+    NuvTools* hub = Instance();
+    return hub ? hub->recordGameplay : nullptr;
+}
+
+NuvSocial* NuvTools::Social() {
+    NuvTools* hub = Instance();
+    return hub ? hub->social : nullptr;
 }
 
 bool NuvTools::IsMobileTarget(NuvPlatformTarget target) {
@@ -87,8 +112,15 @@ void NuvTools::Awake() {
     SceneManager::sceneLoaded().Add(
         this, [this](Scene& scene, LoadSceneMode mode) { OnNewSceneLoaded(scene, mode); });
     lastFrameTime = static_cast<float>(Time::realtimeSinceStartup());
+    // The services start in this order: advertising, the wallet, recording, leaderboards.
+    if (ads)
+        ads->AwakeCustom();
     if (billing)
         billing->StartUp();
+    if (recordGameplay)
+        recordGameplay->AwakeCustom();
+    if (social)
+        social->AwakeCustom();
 }
 
 void NuvTools::Update() {
@@ -103,15 +135,22 @@ void NuvTools::OnDestroy() {
     instance_ = nullptr;
 }
 
-void NuvTools::OnNewSceneLoaded(Scene&, LoadSceneMode) {
-    // Memory is released as objects go in C++, so there is nothing to collect here; the banner
-    // request joins this handler with the advertising service.
+void NuvTools::OnNewSceneLoaded(Scene& scene, LoadSceneMode) {
+    // Memory is released as objects go in C++, so there is nothing to collect here. The loading
+    // scene hides the banner itself; every other scene starts with it requested.
+    if (scene.name() != "LoadingScene" && ads)
+        ads->ShowBanner();
 }
 
 void RegisterNuvToolsTemplate() {
     Templates::Register(NuvTools::kTemplatePath, [](GameObject& root) {
         auto* hub = root.AddComponent<NuvTools>();
+        hub->ads = root.AddComponent<NuvAds>();
+        BuildAdViews(root, *hub->ads);
         hub->billing = root.AddComponent<NuvBilling>();
+        hub->localNotification = root.AddComponent<NuvLocalNotification>();
+        hub->recordGameplay = root.AddComponent<NuvRecGamePlay>();
+        hub->social = root.AddComponent<NuvSocial>();
     });
 }
 

@@ -14,17 +14,29 @@ enum class LoadSceneMode;
 
 namespace railmoor {
 
+class NuvAds;
 class NuvBilling;
+class NuvLocalNotification;
+class NuvRecGamePlay;
+class NuvSocial;
 
 class NuvTools : public engine::Component {
   public:
     static constexpr const char* kTemplatePath = "NuvTools";
 
     // Service components on the hub's object, set by its template.
+    NuvAds* ads = nullptr;
     NuvBilling* billing = nullptr;
+    NuvLocalNotification* localNotification = nullptr;
+    NuvRecGamePlay* recordGameplay = nullptr;
+    NuvSocial* social = nullptr;
 
     static NuvTools* Instance();
+    static NuvAds* Ads();
     static NuvBilling* Billing();
+    static NuvLocalNotification* LocalNotification();
+    static NuvRecGamePlay* RecordGameplay();
+    static NuvSocial* Social();
 
     static void LoadScene(const std::string& new_scene);
     static bool isMobilePlatform();

@@ -8,6 +8,7 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 #include "engine/core/time.h"
+#include "game/economy/economy_clock.h"
 #include "game/menus/autopilot.h"
 
 namespace railmoor {
@@ -27,7 +28,14 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         pilot = engine::CreateGameObject("Autopilot")->AddComponent<Autopilot>();
         pilot->legs = session.legs;
         pilot->train = session.train;
+        pilot->trade = session.trade;
+        pilot->reckless = session.reckless;
         pilot->report = [&out](const std::string& line) { out << line << std::endl; };
+    });
+    const LocalTime clockStart = economy_clock::Now();
+    economy_clock::Set([clockStart] {
+        return clockStart + std::chrono::duration_cast<std::chrono::microseconds>(
+                                std::chrono::duration<double>(engine::Time::State().time));
     });
     float limit = session.secondsPerLeg * static_cast<float>(session.legs + 1);
     while (!(pilot && pilot->done()) && !runtime.quitRequested() &&
@@ -38,6 +46,7 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
             runtime.Frame(kFrame);
     }
     runtime.sceneLoaded().Remove(&listener);
+    economy_clock::Set({});
     if (pilot && pilot->done())
         return 0;
     engine::log::Error("Autopilot: gave up after " + std::to_string(pilot ? pilot->legsDone() : 0) +

@@ -19,10 +19,16 @@ struct AutopilotSession {
     float secondsPerLeg = 1800;
     // Runs one frame; unset, a headless frame of a twentieth of a second.
     std::function<void()> frame;
+    // The first leg runs flat out into a derailment.
+    bool reckless = false;
+    // Load and deliver cargo at every stop.
+    bool trade = false;
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg
-// is driven, 1 when the run gives up (with a line on the error log saying why).
+// is driven, 1 when the run gives up (with a line on the error log saying why). For the run the
+// economy's clock follows game time, so production keeps pace with the driving as it would
+// for a player, however fast the frames go.
 int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std::ostream& out);
 
 }  // namespace railmoor

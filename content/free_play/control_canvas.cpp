@@ -1,6 +1,7 @@
 #include <string>
 
 #include "content/free_play/cargo_art.h"
+#include "content/free_play/detail_cards.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/minimap_panels.h"
 #include "content/ui_kit/hud_sprites.h"
@@ -16,11 +17,14 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/toggle.h"
+#include "game/economy/update_status_event.h"
 #include "game/menus/button_upgrade_city.h"
+#include "game/menus/mini_map_button_select_letters.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/mini_map_no_money_bhehaviour.h"
+#include "game/menus/mini_map_updade_status_to_ui_behaviour.h"
 
 namespace railmoor {
 
@@ -85,10 +89,13 @@ engine::RectTransform* Tab(GameObject& status, const std::string& toggleName,
     GameObject* content = Element(*viewport, "Content", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {1600, 0});
     scroll->content = &Rect(*content);
     scroll->viewport = &Rect(*viewport);
+    tab->AddComponent<ButtonSelectLetters>()->panel = view;
     return scroll->content;
 }
 
-void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail, MiniMapMenuManager& hub) {
+// Returns the panel's cash label.
+engine::Text* DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail,
+                          MiniMapMenuManager& hub) {
     GameObject* panel = Panel(canvas, "DetailPanel", anchor::kStretch, {}, {}, theme::kPanelDeep);
     Rect(*panel).Stretch(160, 120, 160, 120);
     detail.detailPanel = panel;
@@ -102,11 +109,13 @@ void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail, MiniMap
     GameObject* status = Element(*panel, "StatusPanel", anchor::kStretch, {}, {});
     Rect(*status).Stretch(30, 140, 30, 120);
     detail.statusPanel = status;
-    Tab(*status, MiniMapDetailShowBehaviour::kProductionToggle,
-        MiniMapDetailShowBehaviour::kProductionScrollView, "PRODUCTION", 0);
+    detail.productContent = Tab(*status, MiniMapDetailShowBehaviour::kProductionToggle,
+                                MiniMapDetailShowBehaviour::kProductionScrollView, "PRODUCTION", 0);
     detail.deliveryContent =
-        Tab(*status, "DeliveryToggle", "Delevery Scroll View", "DELIVERY", 320);
+        Tab(*status, "DeliveryToggle", ButtonSelectLetters::kDeliveryScrollView, "DELIVERY", 320);
     detail.upgradeContent = Tab(*status, "UpgradeToggle", "Upgrade Scroll View", "UPGRADES", 640);
+    BuildDetailCards(*panel, *detail.productContent, *detail.deliveryContent,
+                     *detail.upgradeContent);
     PillButtonParts upgrade = PillButton(*panel, "ButtonUpgrade", anchor::kBottomRight, {-30, 26},
                                          {420, 90}, "UPGRADE", theme::kGreen, HudArt::IconCash);
     detail.upgradeButton = upgrade.button;
@@ -123,7 +132,15 @@ void DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail, MiniMap
     auto* images = panel->AddComponent<ImageMiniMapManager>();
     FillMinimapIcons(*images);
     detail.images = images;
+    GameObject* cash = Element(*panel, "Cash", anchor::kBottomLeft, {30, 26}, {420, 90});
+    AddPicture(*Element(*cash, "Icon", anchor::kLeft, {0, 0}, {80, 80}), HudArt::IconCash,
+               theme::kGold);
+    GameObject* figure = Element(*cash, "CashText", anchor::kStretch, {}, {});
+    Rect(*figure).Stretch(100, 0, 0, 0);
+    engine::Text* cashText =
+        AddLabel(*figure, "", theme::kLabelSize, theme::kText, engine::TextAnchor::MiddleLeft);
     panel->SetActive(false);
+    return cashText;
 }
 
 }  // namespace
@@ -137,10 +154,13 @@ MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
     hub->canvas = canvas;
     auto* detail = object.AddComponent<MiniMapDetailShowBehaviour>();
     auto* messages = object.AddComponent<MiniMapNoMoneyBhehaviour>();
+    // The market update and the inventory display refresh the economy raises.
+    object.AddComponent<UpdateStatusEvent>();
+    auto* status = object.AddComponent<MiniMapUpdadeStatusToUIBehaviour>();
     GameObject* map = MapFrame(object, *hub);
     hub->MapScroll = map;
     messages->miniMap = map;
-    DetailPanel(object, *detail, *hub);
+    status->cashText = DetailPanel(object, *detail, *hub);
     BuildPurchaseOffer(object, *hub, *detail->images);
     MessageBox(object, *messages);
     return hub;

@@ -24,7 +24,10 @@ struct FreePlayWorld {
     TrackLine line{TrainPath{}};
 };
 
-// The packaged world, read once per run; null (with an error line) when it does not read.
+// The world read from the packaged resources now; null, after one error line naming the
+// resource, when a world file or the track path is missing or damaged.
+std::shared_ptr<const FreePlayWorld> LoadFreePlayWorld();
+// The same, read once per run.
 std::shared_ptr<const FreePlayWorld> PackagedFreePlayWorld();
 
 void BuildSky(engine::Scene& scene);

@@ -2,25 +2,30 @@
 
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "game/track/track_path_source.h"
 
 namespace railmoor {
 
+std::shared_ptr<const FreePlayWorld> LoadFreePlayWorld() {
+    std::string error;
+    std::optional<RailwayWorld> world = LoadRailwayWorld(error);
+    if (!world) {
+        // The three world files are read as one; a parser's complaint may quote damaged bytes.
+        engine::Resources::ReportFailure("world", "Free play world: " + error);
+        return nullptr;
+    }
+    auto result = std::make_shared<FreePlayWorld>();
+    result->world = std::move(*world);
+    result->path = LoadTrackPath();
+    if (result->path.empty())
+        return nullptr;  // the path's reader has said why
+    result->line = TrackLine(result->path);
+    return result;
+}
+
 std::shared_ptr<const FreePlayWorld> PackagedFreePlayWorld() {
-    static std::shared_ptr<const FreePlayWorld> loaded = [] {
-        std::string error;
-        std::optional<RailwayWorld> world = LoadRailwayWorld(error);
-        if (!world) {
-            engine::log::Error("Free play world: " + error);
-            return std::shared_ptr<const FreePlayWorld>{};
-        }
-        auto result = std::make_shared<FreePlayWorld>();
-        result->world = std::move(*world);
-        result->path = LoadTrackPath();
-        result->line = TrackLine(result->path);
-        return std::shared_ptr<const FreePlayWorld>(std::move(result));
-    }();
+    static const std::shared_ptr<const FreePlayWorld> loaded = LoadFreePlayWorld();
     return loaded;
 }
 

@@ -28,6 +28,10 @@ long long TrackLine::Cell(float x, float z) {
 }
 
 void TrackLine::Locate(float distance, size_t& segment, float& t) const {
+    segment = 0;
+    t = 0;
+    if (points_.empty())
+        return;
     float d = std::fmod(distance, length_);
     if (d < 0)
         d += length_;
@@ -38,6 +42,8 @@ void TrackLine::Locate(float distance, size_t& segment, float& t) const {
 }
 
 Vector3 TrackLine::PointAt(float distance) const {
+    if (points_.empty())
+        return Vector3::zero;
     size_t segment = 0;
     float t = 0;
     Locate(distance, segment, t);
@@ -46,6 +52,8 @@ Vector3 TrackLine::PointAt(float distance) const {
 }
 
 Vector3 TrackLine::DirectionAt(float distance) const {
+    if (points_.empty())
+        return Vector3::forward;
     size_t segment = 0;
     float t = 0;
     Locate(distance, segment, t);

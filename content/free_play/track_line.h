@@ -16,9 +16,10 @@ class TrackLine {
     float length() const { return length_; }
     bool empty() const { return points_.empty(); }
 
-    // On the line at a distance from sample 0 in path direction, any distance wrapping round.
+    // On the line at a distance from sample 0 in path direction, any distance wrapping round;
+    // the origin on an empty line.
     engine::Vector3 PointAt(float distance) const;
-    // The unit direction of travel there.
+    // The unit direction of travel there (+z on an empty line).
     engine::Vector3 DirectionAt(float distance) const;
     // Points from `from` over `length` metres, `step` apart, both ends included.
     std::vector<engine::Vector3> Stretch(float from, float length, float step) const;

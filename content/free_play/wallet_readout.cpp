@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/ui/text.h"
+#include "game/data/money_text.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
 
@@ -10,10 +11,7 @@ namespace railmoor {
 
 std::string WalletReadout::Format(float cash) {
     auto whole = static_cast<long long>(std::trunc(cash));
-    std::string digits = std::to_string(whole < 0 ? -whole : whole);
-    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3)
-        digits.insert(static_cast<size_t>(i), ",");
-    return std::string(whole < 0 ? "-$ " : "$ ") + digits;
+    return std::string(whole < 0 ? "-$ " : "$ ") + GroupedDigits(whole < 0 ? -whole : whole);
 }
 
 void WalletReadout::Update() {

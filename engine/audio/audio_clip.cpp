@@ -3,7 +3,6 @@
 #include <cstring>
 #include <map>
 
-#include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -66,13 +65,15 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resource_path) {
     static std::map<std::string, std::shared_ptr<AudioClip>, std::less<>> cache;
     if (auto it = cache.find(resource_path); it != cache.end())
         return it->second;
+    if (Resources::HasFailed(resource_path))
+        return nullptr;
     auto bytes = Resources::LoadText(resource_path);
     std::shared_ptr<AudioClip> clip;
     if (bytes)
         clip = FromWav(std::string(resource_path), *bytes);
     if (!clip) {
-        log::Error("Audio clip \"" + std::string(resource_path) +
-                   "\" is missing or not 16-bit PCM WAV");
+        Resources::ReportFailure(resource_path, "Audio clip \"" + std::string(resource_path) +
+                                                    "\" is missing or not 16-bit PCM WAV");
         return nullptr;
     }
     cache.emplace(std::string(resource_path), clip);

@@ -1,9 +1,14 @@
 #include "engine/core/component.h"
 
+#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
 namespace engine {
+
+Component::~Component() {
+    detail::ComponentRegistry::Remove(*this);
+}
 
 Transform& Component::transform() const {
     return game_object_->transform();
@@ -13,6 +18,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_)
         return;
     enabled_ = enabled;
+    detail::ComponentRegistry::StructureChanged();
     if (!awoken_ || destroyed_ || !game_object_->scene().live() ||
         !game_object_->activeInHierarchy())
         return;

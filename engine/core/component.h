@@ -4,15 +4,28 @@
 // Awake of the same load), then FixedUpdate per physics step, Update per frame, LateUpdate after
 // all Updates; OnDisable and OnDestroy on the way out. Disabled components and inactive objects get
 // no ticks.
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/routine.h"
 
 namespace engine {
+
+namespace detail {
+class ComponentRegistry;
+// The per-frame callbacks a component's own type overrides; the frame loop ticks only those.
+enum TickCallback : uint8_t {
+    kTicksUpdate = 1,
+    kTicksLateUpdate = 2,
+    kTicksFixedUpdate = 4,
+    kTicksAll = 7,
+};
+}  // namespace detail
 
 class GameObject;
 class Transform;
@@ -22,7 +35,7 @@ struct Collision;
 class Component {
   public:
     Component() = default;
-    virtual ~Component() = default;
+    virtual ~Component();
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
 
@@ -77,7 +90,13 @@ class Component {
   private:
     friend class GameObject;
     friend class Runtime;
+    friend class detail::ComponentRegistry;
+    static constexpr size_t kUnregistered = ~size_t{0};
     GameObject* game_object_ = nullptr;
+    size_t registry_bucket_ = kUnregistered;
+    size_t registry_slot_ = 0;
+    uint64_t order_ = 0;  // when it was attached
+    uint8_t ticks_ = detail::kTicksAll;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

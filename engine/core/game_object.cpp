@@ -1,5 +1,6 @@
 #include "engine/core/game_object.h"
 
+#include "engine/core/component_registry.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
 
@@ -22,6 +23,7 @@ void GameObject::SetActive(bool active) {
         return;
     bool was = activeInHierarchy();
     active_self_ = active;
+    detail::ComponentRegistry::StructureChanged();
     bool now = activeInHierarchy();
     if (was != now)
         now ? Activate() : Deactivate();
@@ -67,6 +69,8 @@ void GameObject::Deactivate() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.game_object_ = this;
+    c.order_ = detail::ComponentRegistry::NextOrder();
+    detail::ComponentRegistry::Add(c);
     components_.push_back(std::move(component));
     if (scene_->live() && activeInHierarchy())
         Runtime::Current().Awaken(c);

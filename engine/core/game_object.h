@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -41,6 +42,7 @@ class GameObject {
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
+        component->ticks_ = TicksOf<T>();
         Attach(std::move(component));
         return raw;
     }
@@ -101,6 +103,25 @@ class GameObject {
     friend class Runtime;
     friend class Component;
     friend class Transform;
+    friend class detail::ComponentRegistry;
+    // The callbacks T overrides, seen from here; one that cannot be seen (not public) counts.
+    template <typename T>
+    static constexpr uint8_t TicksOf() {
+        uint8_t ticks = 0;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+                      })
+            ticks |= detail::kTicksUpdate;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>;
+                      })
+            ticks |= detail::kTicksLateUpdate;
+        if constexpr (!requires {
+                          requires std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>;
+                      })
+            ticks |= detail::kTicksFixedUpdate;
+        return ticks;
+    }
     void Attach(std::unique_ptr<Component> component);
     template <typename T>
     void CollectInChildren(std::vector<T*>& found, bool include_inactive) const {
@@ -121,6 +142,7 @@ class GameObject {
     bool active_self_ = true;
     bool pending_destroy_ = false;
     bool removed_ = false;  // destroyed; the scene drops it
+    uint64_t order_ = 0;    // its place in its scene's creation order
     Scene* scene_;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
@@ -141,32 +163,52 @@ void DestroyImmediate(GameObject* object);
 // Moves a root object (and its children) into the scene that survives every scene load.
 void DontDestroyOnLoad(GameObject* object);
 
+// Lookups by type visit only the components of matching types (see component_registry.h). Results
+// come in scene order: the active scene's objects, then the surviving scene's, each in creation
+// order, and each object's components in the order they were added.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool include_inactive = false);
 template <typename T>
-T* FindObjectOfType(bool include_inactive = false) {
-    auto found = FindObjectsOfType<T>(include_inactive);
-    return found.empty() ? nullptr : found.front();
-}
+T* FindObjectOfType(bool include_inactive = false);
 
 }  // namespace engine
 
+#include "engine/core/component_registry.h"
 #include "engine/core/scene.h"
 
 namespace engine {
+namespace detail {
+template <typename T>
+bool IsA(Component* component) {
+    return dynamic_cast<T*>(component) != nullptr;
+}
+template <typename T>
+const std::vector<size_t>& BucketsOf() {
+    static TypeMatches matches(&IsA<T>);
+    return matches.Buckets();
+}
+}  // namespace detail
+
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool include_inactive) {
+    static std::vector<Component*> scratch;
+    detail::ComponentRegistry::CollectLoaded(detail::BucketsOf<T>(), include_inactive, false,
+                                             scratch);
     std::vector<T*> found;
-    for (Scene* scene : LoadedScenes()) {
-        for (const auto& object : scene->objects()) {
-            if (object->IsPendingDestroy())
-                continue;
-            if (!include_inactive && !object->activeInHierarchy())
-                continue;
-            for (T* t : object->template GetComponents<T>())
-                found.push_back(t);
-        }
-    }
+    found.reserve(scratch.size());
+    for (Component* c : scratch)
+        found.push_back(dynamic_cast<T*>(c));
+    scratch.clear();  // keeps its room, holds no pointer
+    return found;
+}
+
+template <typename T>
+T* FindObjectOfType(bool include_inactive) {
+    static std::vector<Component*> scratch;
+    detail::ComponentRegistry::CollectLoaded(detail::BucketsOf<T>(), include_inactive, true,
+                                             scratch);
+    T* found = scratch.empty() ? nullptr : dynamic_cast<T*>(scratch.front());
+    scratch.clear();
     return found;
 }
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -78,13 +79,13 @@ void Runtime::Frame(double real_dt) {
     RunFixedSteps();
     RunStarts();
 
-    CollectTickable(tick_list_, true);
-    for (Component* c : tick_list_)
+    RefreshTickLists();
+    for (Component* c : ticks_.update)
         if (c->IsActiveAndEnabled())
             c->Update();
     scheduler_.RunFrame();
-    CollectTickable(tick_list_, true);
-    for (Component* c : tick_list_)
+    RefreshTickLists();
+    for (Component* c : ticks_.late_update)
         if (c->IsActiveAndEnabled())
             c->LateUpdate();
     for (size_t i = 0; i < frame_hooks_.size(); ++i)
@@ -103,33 +104,50 @@ int Runtime::RunFrames(int frames, double dt) {
     return run;
 }
 
-void Runtime::CollectTickable(std::vector<Component*>& out, bool need_started) {
-    out.clear();
+void Runtime::RefreshTickLists() {
+    uint64_t version = detail::ComponentRegistry::structureVersion();
+    if (ticks_.version == version)
+        return;
+    ticks_.version = version;
+    ticks_.unstarted.clear();
+    ticks_.update.clear();
+    ticks_.late_update.clear();
+    ticks_.fixed_update.clear();
     for (Scene* scene : {active_.get(), persistent_.get()}) {
         for (const auto& object : scene->objects_) {
             if (!object->activeInHierarchy())
                 continue;
-            for (const auto& c : object->components_) {
-                if (c->enabled_ && c->awoken_ && !c->destroyed_ && (!need_started || c->started_))
-                    out.push_back(c.get());
+            for (const auto& owned : object->components_) {
+                Component* c = owned.get();
+                if (!c->enabled_ || !c->awoken_ || c->destroyed_)
+                    continue;
+                if (!c->started_) {
+                    ticks_.unstarted.push_back(c);
+                    continue;
+                }
+                if (c->ticks_ & detail::kTicksUpdate)
+                    ticks_.update.push_back(c);
+                if (c->ticks_ & detail::kTicksLateUpdate)
+                    ticks_.late_update.push_back(c);
+                if (c->ticks_ & detail::kTicksFixedUpdate)
+                    ticks_.fixed_update.push_back(c);
             }
         }
     }
 }
 
 void Runtime::RunStarts() {
-    CollectTickable(tick_list_, false);
+    RefreshTickLists();
     // Start may create objects; those start in the next pass.
-    std::vector<Component*> starting;
-    for (Component* c : tick_list_)
-        if (!c->started_)
-            starting.push_back(c);
-    for (Component* c : starting) {
+    starting_ = ticks_.unstarted;
+    for (Component* c : starting_) {
         if (c->started_ || !c->IsActiveAndEnabled())
             continue;
         c->started_ = true;
+        detail::ComponentRegistry::StructureChanged();
         c->Start();
     }
+    starting_.clear();
 }
 
 void Runtime::RunFixedSteps() {
@@ -141,8 +159,8 @@ void Runtime::RunFixedSteps() {
         fixed_accumulator_ -= step;
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
-        CollectTickable(tick_list_, true);
-        for (Component* c : tick_list_)
+        RefreshTickLists();
+        for (Component* c : ticks_.fixed_update)
             if (c->IsActiveAndEnabled() && c->WantsFixedUpdate())
                 c->FixedUpdate();
         if (physics_)
@@ -158,6 +176,7 @@ void Runtime::Awaken(Component& c) {
     if (c.awoken_ || c.destroyed_)
         return;
     c.awoken_ = true;
+    detail::ComponentRegistry::StructureChanged();
     c.Awake();
     if (c.enabled_ && !c.enable_called_ && !c.destroyed_ && c.game_object_->activeInHierarchy())
         EnableCallback(c);
@@ -181,6 +200,7 @@ void Runtime::DestroyComponentNow(Component& c) {
     if (c.awoken_)
         c.OnDestroy();
     c.destroyed_ = true;
+    detail::ComponentRegistry::StructureChanged();
     scheduler_.Forget(&c);
 }
 
@@ -332,6 +352,7 @@ void Runtime::Activate(std::unique_ptr<Scene> scene) {
     TearDown(*active_);
     active_ = std::move(scene);
     active_->live_ = true;
+    detail::ComponentRegistry::StructureChanged();
     // Wake everything the build made; objects created by an Awake wake on creation, and an Awake
     // may move its object to the surviving scene, so walk a copy of the list.
     std::vector<GameObject*> built;

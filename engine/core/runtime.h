@@ -94,7 +94,13 @@ class Runtime {
         std::shared_ptr<AsyncOperation> operation;  // null for an immediate load
     };
     const SceneDefinition* FindDefinition(std::string_view name) const;
-    void CollectTickable(std::vector<Component*>& out, bool need_started);
+    // The components of the loaded scenes that are enabled, awake and active, sorted by what
+    // they need; rebuilt only when the scene structure has changed since the last pass.
+    struct TickLists {
+        uint64_t version = 0;
+        std::vector<Component*> unstarted, update, late_update, fixed_update;
+    };
+    void RefreshTickLists();
     void RunStarts();
     void RunFixedSteps();
     void FlushDestroyed();
@@ -114,7 +120,8 @@ class Runtime {
     std::unique_ptr<PendingLoad> pending_;
     Scene* building_ = nullptr;
     Event<Scene&, LoadSceneMode> scene_loaded_{"sceneLoaded"};
-    std::vector<Component*> tick_list_;  // reused every pass so the loop allocates nothing
+    TickLists ticks_;  // reused, so the loop allocates nothing once warm
+    std::vector<Component*> starting_;
     std::vector<GameObject*> destroy_objects_;
     std::vector<Component*> destroy_components_;
     double fixed_accumulator_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 
@@ -15,6 +16,7 @@ Scene::~Scene() = default;
 GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(std::move(name), *this));
     GameObject* object = objects_.back().get();
+    object->order_ = detail::ComponentRegistry::NextOrder();
     if (parent) {
         object->transform_.parent_ = parent;
         parent->children_.push_back(&object->transform_);
@@ -73,9 +75,11 @@ void Scene::Adopt(GameObject& root) {
     for (GameObject* object : subtree) {
         std::unique_ptr<GameObject> owned = object->scene_->Release(*object);
         object->scene_ = this;
+        object->order_ = detail::ComponentRegistry::NextOrder();
         if (owned)
             objects_.push_back(std::move(owned));
     }
+    detail::ComponentRegistry::StructureChanged();
 }
 
 void Scene::RemoveDestroyed() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_registry.h"
 #include "engine/core/game_object.h"
 
 namespace engine {
@@ -145,8 +146,10 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
         local_scale_ = DivideComponents(world_scale, parent_scale);
     }
     bool now_active = owner_->activeInHierarchy();
-    if (was_active != now_active)
+    if (was_active != now_active) {
+        detail::ComponentRegistry::StructureChanged();
         now_active ? owner_->Activate() : owner_->Deactivate();
+    }
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 
 #include <nlohmann/json.hpp>
@@ -92,9 +93,41 @@ std::vector<std::string> Strings(const nlohmann::json& j, const char* member) {
     return out;
 }
 
-std::vector<AxisBinding> ParseAxes(std::string_view text) {
-    nlohmann::json doc = nlohmann::json::parse(text);
+// Where a rate makes sense: below, an axis would run backwards or never move; above, a frame's
+// step overflows to infinity. A dead zone of the whole travel would swallow every push.
+struct RateRange {
+    float min, max;
+};
+constexpr RateRange kSensitivityRange{0.01f, 1000};
+constexpr RateRange kGravityRange{0, 1000};
+constexpr RateRange kDeadRange{0, 0.95f};
+
+struct ParsedAxes {
     std::vector<AxisBinding> axes;
+    std::string refused;  // the values outside their ranges, which kept their defaults
+};
+
+// A rate member, or `fallback` when it is absent or out of range (noted in `refused`). A value
+// that is not a number makes the whole mapping invalid.
+float Rate(const nlohmann::json& j, const char* member, float fallback, RateRange range,
+           const std::string& axis, std::string& refused) {
+    auto it = j.find(member);
+    if (it == j.end())
+        return fallback;
+    const auto value = it->get<double>();
+    if (value >= range.min && value <= range.max)
+        return static_cast<float>(value);
+    if (!refused.empty())
+        refused += ", ";
+    refused += axis + " " + member + " " + FormatNumber(value) + " (outside " +
+               FormatNumber(range.min) + ".." + FormatNumber(range.max) + ", kept " +
+               FormatNumber(fallback) + ")";
+    return fallback;
+}
+
+ParsedAxes ParseAxes(std::string_view text) {
+    nlohmann::json doc = nlohmann::json::parse(text);
+    ParsedAxes parsed;
     for (const auto& j : doc.at("axes")) {
         AxisBinding a;
         a.name = j.at("name").get<std::string>();
@@ -104,14 +137,33 @@ std::vector<AxisBinding> ParseAxes(std::string_view text) {
         a.negative_buttons = Strings(j, "negative_buttons");
         a.controller_axis = j.value("controller_axis", "");
         a.controller_axis_invert = j.value("controller_axis_invert", false);
-        a.gravity = j.value("gravity", a.gravity);
-        a.sensitivity = j.value("sensitivity", a.sensitivity);
-        a.dead = j.value("dead", a.dead);
+        a.gravity = Rate(j, "gravity", a.gravity, kGravityRange, a.name, parsed.refused);
+        a.sensitivity =
+            Rate(j, "sensitivity", a.sensitivity, kSensitivityRange, a.name, parsed.refused);
+        a.dead = Rate(j, "dead", a.dead, kDeadRange, a.name, parsed.refused);
         a.snap = j.value("snap", a.snap);
-        axes.push_back(std::move(a));
+        parsed.axes.push_back(std::move(a));
     }
-    return axes;
+    return parsed;
 }
+
+// Replaces the bindings; every complaint goes to `report` as one line that names `source`.
+bool ApplyAxes(std::string_view json_text, std::string_view source,
+               const std::function<void(const std::string&)>& report) {
+    try {
+        ParsedAxes parsed = ParseAxes(json_text);
+        State().bindings = std::move(parsed.axes);
+        State().axis_values.clear();
+        if (!parsed.refused.empty())
+            report(std::string(source) + ": refused " + parsed.refused);
+        return true;
+    } catch (const std::exception& e) {
+        report(std::string(source) + " is not valid, keeping the previous one: " + e.what());
+        return false;
+    }
+}
+
+constexpr const char* kAxesResource = "input/axes";
 
 const char* const kBuiltInAxes = R"({"axes": [
   {"name": "Vertical", "positive_keys": ["w", "up"], "negative_keys": ["s", "down"]},
@@ -124,23 +176,18 @@ const char* const kBuiltInAxes = R"({"axes": [
 }  // namespace
 
 bool LoadAxes(std::string_view json_text) {
-    try {
-        State().bindings = ParseAxes(json_text);
-        State().axis_values.clear();
-        return true;
-    } catch (const std::exception& e) {
-        log::Error(std::string("Input axes mapping is not valid, keeping the previous one: ") +
-                   e.what());
-        return false;
-    }
+    return ApplyAxes(json_text, "Input axes mapping",
+                     [](const std::string& line) { log::Error(line); });
 }
 
 void LoadDefaultAxes() {
-    auto text = Resources::LoadText("input/axes");
-    if (text && LoadAxes(*text))
+    auto report = [](const std::string& line) { Resources::ReportFailure(kAxesResource, line); };
+    auto text = Resources::LoadText(kAxesResource);
+    if (text && ApplyAxes(*text, kAxesResource, report))
         return;
     if (!text)
-        log::Error("Input axes mapping \"input/axes\" is missing, using the built-in keys");
+        report(std::string("Input axes mapping \"") + kAxesResource +
+               "\" is missing, using the built-in keys");
     LoadAxes(kBuiltInAxes);
 }
 

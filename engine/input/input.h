@@ -34,7 +34,9 @@ struct AxisBinding {
 };
 
 // Replaces the bindings with those of a mapping text (JSON: {"axes": [{...}]}); on an error the
-// old bindings stay and the error is logged once. Returns success.
+// old bindings stay and the error is logged once. Returns success. Rates outside sane ranges
+// (sensitivity 0.01..1000 per second, gravity 0..1000, dead zone 0..0.95) are refused with one
+// error line for the text and keep their defaults.
 bool LoadAxes(std::string_view json_text);
 // Loads the packaged mapping "input/axes", or built-in defaults when it is missing or bad.
 void LoadDefaultAxes();

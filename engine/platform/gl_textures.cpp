@@ -1,13 +1,11 @@
 #include "engine/platform/gl_textures.h"
 
-#include <stb_image.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/log.h"
+#include "engine/platform/image_decode.h"
 #include "engine/resources/resources.h"
 
 namespace engine::gl {
@@ -69,20 +67,14 @@ GLuint TextureCache::Get(const std::string& resourcePath) {
         return found->second;
     GLuint texture = white_;
     auto file = Resources::Locate(resourcePath);
+    std::string error;
     if (!file) {
-        log::Warning("Texture not found: " + resourcePath);
+        Resources::ReportFailure(resourcePath, "Texture not found: " + resourcePath);
+    } else if (auto image = platform::DecodeImageFile(*file, error)) {
+        texture = Create(image->width, image->height, image->rgba.data(), true);
     } else {
-        int width = 0, height = 0, channels = 0;
-        // Images are stored top row first; texture coordinates start at the bottom.
-        stbi_set_flip_vertically_on_load(1);
-        uint8_t* pixels = stbi_load(file->string().c_str(), &width, &height, &channels, 4);
-        if (!pixels) {
-            log::Warning("Texture cannot be read: " + resourcePath + " (" + stbi_failure_reason() +
-                         ")");
-        } else {
-            texture = Create(width, height, pixels, true);
-            stbi_image_free(pixels);
-        }
+        Resources::ReportFailure(resourcePath,
+                                 "Texture cannot be read: " + resourcePath + " (" + error + ")");
     }
     textures_.emplace(resourcePath, texture);
     return texture;

@@ -1,8 +1,7 @@
 #include "engine/platform/ui_textures.h"
 
-#include <stb_image.h>
-
-#include "engine/core/log.h"
+#include "engine/platform/image_decode.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/font_atlas.h"
 #include "engine/ui/ui_asset.h"
 
@@ -53,19 +52,14 @@ GLuint UiTextureCache::Sprite(const std::string& path) {
         return found->second;
     GLuint texture = white_;
     auto file = LocateUiAsset(path, ".png");
-    int width = 0, height = 0, channels = 0;
-    // Sprite areas count rows from the bottom, as texture coordinates do.
-    stbi_set_flip_vertically_on_load(1);
-    uint8_t* pixels =
-        file ? stbi_load(file->string().c_str(), &width, &height, &channels, 4) : nullptr;
-    // The flag is global to the library: put it back for other readers of images.
-    stbi_set_flip_vertically_on_load(0);
-    if (pixels) {
-        texture = Make(GL_RGBA8, GL_RGBA, width, height, pixels);
-        stbi_image_free(pixels);
-    } else {
-        log::Warning("UI texture not found or unreadable: " + path);
-    }
+    std::string error = "not found";
+    // Sprite areas count rows from the bottom, as the decoded rows do.
+    std::optional<DecodedImage> image = file ? DecodeImageFile(*file, error) : std::nullopt;
+    if (image)
+        texture = Make(GL_RGBA8, GL_RGBA, image->width, image->height, image->rgba.data());
+    else
+        Resources::ReportFailure(path + ".png",
+                                 "UI texture not found or not a PNG: " + path + " (" + error + ")");
     sprites_.emplace(path, texture);
     return texture;
 }

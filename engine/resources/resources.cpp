@@ -3,9 +3,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/log.h"
 #include "engine/resources/assets_location.h"
 
 namespace engine::Resources {
@@ -14,6 +16,7 @@ namespace {
 struct ResourceState {
     std::filesystem::path root;
     std::map<std::string, std::string, std::less<>> registered;
+    std::set<std::string, std::less<>> failed;
 };
 
 ResourceState& State() {
@@ -90,13 +93,38 @@ std::optional<std::string> LoadText(std::string_view resource_path) {
 }
 
 void RegisterText(std::string resource_path, std::string text) {
-    State().registered[std::move(resource_path)] = std::move(text);
+    ResourceState& state = State();
+    // A new text is worth reading, whatever the old one did.
+    if (auto failed = state.failed.find(resource_path); failed != state.failed.end())
+        state.failed.erase(failed);
+    state.registered[std::move(resource_path)] = std::move(text);
 }
 
 void UnregisterText(std::string_view resource_path) {
-    auto& registered = State().registered;
+    ResourceState& state = State();
+    if (auto failed = state.failed.find(resource_path); failed != state.failed.end())
+        state.failed.erase(failed);
+    auto& registered = state.registered;
     if (auto it = registered.find(resource_path); it != registered.end())
         registered.erase(it);
+}
+
+void ReportFailure(std::string_view resource, std::string_view message) {
+    if (!State().failed.emplace(resource).second)
+        return;
+    std::string line(message);
+    for (char& c : line)
+        if (c < 0x20 || c > 0x7e)
+            c = '?';
+    log::Error(line);
+}
+
+bool HasFailed(std::string_view resource) {
+    return State().failed.contains(resource);
+}
+
+void ForgetFailures() {
+    State().failed.clear();
 }
 
 }  // namespace engine::Resources

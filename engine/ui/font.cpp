@@ -1,72 +1,125 @@
 #include "engine/ui/font.h"
 
+#include <algorithm>
 #include <map>
 #include <unordered_map>
 #include <vector>
 
-// The implementation stays private to this file so it cannot clash with another copy of the
-// library linked elsewhere.
-#define STB_TRUETYPE_IMPLEMENTATION
-#define STBTT_STATIC
-#include <stb/stb_truetype.h>
+// FreeType reads untrusted font files safely: a damaged file fails to open or gives blank
+// glyphs, it never reads outside the bytes it was given.
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
 
-#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/ui_asset.h"
 
 namespace engine {
+namespace {
+
+// Glyphs larger than this are drawn at this size; the atlas could not hold them anyway.
+constexpr int kMaxPixelSize = 512;
+// No sound glyph is wider or taller than a few ems.
+constexpr int kMaxGlyphEms = 4;
+
+}  // namespace
 
 struct Font::Impl {
-    std::string data;
-    stbtt_fontinfo info{};
+    std::string data;  // FreeType reads the face from these bytes while it lives
+    FT_Library library = nullptr;
+    FT_Face face = nullptr;
     float units_per_em = 1;
     int ascent = 0, descent = 0, line_gap = 0;
     FontAtlas atlas;
     std::unordered_map<uint64_t, Glyph> glyphs;
     // Looking a character up in the font's tables is slow next to a hash map.
     struct Metrics {
-        int index;
-        int advance;
+        FT_UInt index;
+        FT_Fixed advance;  // font units
     };
     std::unordered_map<char32_t, Metrics> metrics;
-    std::unordered_map<uint64_t, int> kerning;
+    std::unordered_map<uint64_t, FT_Pos> kerning;
 
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    ~Impl() {
+        if (face)
+            FT_Done_Face(face);
+        if (library)
+            FT_Done_FreeType(library);
+    }
+
+    bool Open();
     float Scale(float size) const { return size / units_per_em; }
     const Metrics& MetricsOf(char32_t character);
     Glyph Rasterise(char32_t character, int pixel_size);
 };
 
+bool Font::Impl::Open() {
+    if (FT_Init_FreeType(&library) != 0)
+        return false;
+    if (FT_New_Memory_Face(library, reinterpret_cast<const FT_Byte*>(data.data()),
+                           static_cast<FT_Long>(data.size()), 0, &face) != 0) {
+        face = nullptr;
+        return false;
+    }
+    // Only outline fonts scale to every UI size.
+    if (!FT_IS_SCALABLE(face) || face->units_per_EM == 0)
+        return false;
+    units_per_em = static_cast<float>(face->units_per_EM);
+    ascent = face->ascender;
+    descent = face->descender;
+    line_gap = std::max(0, face->height - (face->ascender - face->descender));
+    return true;
+}
+
 const Font::Impl::Metrics& Font::Impl::MetricsOf(char32_t character) {
     if (auto it = metrics.find(character); it != metrics.end())
         return it->second;
-    Metrics m{stbtt_FindGlyphIndex(&info, static_cast<int>(character)), 0};
-    int bearing = 0;
-    stbtt_GetGlyphHMetrics(&info, m.index, &m.advance, &bearing);
+    Metrics m{FT_Get_Char_Index(face, static_cast<FT_ULong>(character)), 0};
+    if (FT_Get_Advance(face, m.index, FT_LOAD_NO_SCALE, &m.advance) != 0)
+        m.advance = 0;
     return metrics.emplace(character, m).first->second;
 }
 
 Glyph Font::Impl::Rasterise(char32_t character, int pixel_size) {
     Glyph glyph;
-    float scale = stbtt_ScaleForMappingEmToPixels(&info, static_cast<float>(pixel_size));
-    int x0, y0, x1, y1;
-    stbtt_GetCodepointBitmapBox(&info, static_cast<int>(character), scale, scale, &x0, &y0, &x1,
-                                &y1);
-    int w = x1 - x0, h = y1 - y0;
-    if (w <= 0 || h <= 0)
+    const FT_UInt index = MetricsOf(character).index;
+    const auto pixels = static_cast<FT_UInt>(std::clamp(pixel_size, 1, kMaxPixelSize));
+    // Unhinted outlines keep the shapes the font's metrics describe at every size. A damaged
+    // outline may claim any size: measure it before it is rendered into a bitmap.
+    if (FT_Set_Pixel_Sizes(face, 0, pixels) != 0 ||
+        FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return glyph;
-    std::vector<uint8_t> bitmap(static_cast<size_t>(w) * h);
-    stbtt_MakeCodepointBitmap(&info, bitmap.data(), w, h, w, scale, scale,
-                              static_cast<int>(character));
+    const FT_Glyph_Metrics& box = face->glyph->metrics;
+    const FT_Pos limit = static_cast<FT_Pos>(kMaxGlyphEms * pixels) * 64;  // 26.6 fixed point
+    if (box.width > limit || box.height > limit ||
+        FT_Render_Glyph(face->glyph, FT_RENDER_MODE_NORMAL) != 0)
+        return glyph;
+    const FT_Bitmap& bitmap = face->glyph->bitmap;
+    const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
+    if (w <= 0 || h <= 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.buffer == nullptr)
+        return glyph;
+    std::vector<uint8_t> top_down(static_cast<size_t>(w) * h);
+    for (int row = 0; row < h; ++row) {
+        // A negative pitch stores the rows bottom up.
+        const int source_row = bitmap.pitch >= 0 ? row : h - 1 - row;
+        const uint8_t* from =
+            bitmap.buffer + static_cast<ptrdiff_t>(source_row) * std::abs(bitmap.pitch);
+        std::copy(from, from + w, top_down.begin() + static_cast<ptrdiff_t>(row) * w);
+    }
     int x = 0, y = 0;
-    if (!atlas.Add(bitmap.data(), w, h, x, y)) {
+    if (!atlas.Add(top_down.data(), w, h, x, y)) {
         // Full: start again; glyphs still wanted come back on their next use.
         atlas.Clear();
         glyphs.clear();
-        if (!atlas.Add(bitmap.data(), w, h, x, y))
+        if (!atlas.Add(top_down.data(), w, h, x, y))
             return glyph;
     }
     glyph.size = {static_cast<float>(w), static_cast<float>(h)};
-    // The box's y runs downwards from the baseline.
-    glyph.offset = {static_cast<float>(x0), static_cast<float>(-y1)};
+    glyph.offset = {static_cast<float>(face->glyph->bitmap_left),
+                    static_cast<float>(face->glyph->bitmap_top - h)};
     float aw = static_cast<float>(atlas.width()), ah = static_cast<float>(atlas.height());
     glyph.uv = {x / aw, y / ah, w / aw, h / ah};
     return glyph;
@@ -78,12 +131,8 @@ Font::~Font() = default;
 std::shared_ptr<Font> Font::FromData(std::string data) {
     auto impl = std::make_unique<Impl>();
     impl->data = std::move(data);
-    const auto* bytes = reinterpret_cast<const unsigned char*>(impl->data.data());
-    int offset = stbtt_GetFontOffsetForIndex(bytes, 0);
-    if (impl->data.size() < 12 || offset < 0 || !stbtt_InitFont(&impl->info, bytes, offset))
+    if (!impl->Open())
         return nullptr;
-    impl->units_per_em = 1 / stbtt_ScaleForMappingEmToPixels(&impl->info, 1);
-    stbtt_GetFontVMetrics(&impl->info, &impl->ascent, &impl->descent, &impl->line_gap);
     return std::shared_ptr<Font>(new Font(std::move(impl)));
 }
 
@@ -92,11 +141,15 @@ std::shared_ptr<Font> Font::Load(std::string_view resource_path) {
     static std::map<std::string, std::shared_ptr<Font>, std::less<>> loaded;
     if (auto it = loaded.find(resource_path); it != loaded.end())
         return it->second;
+    const std::string failure_key = std::string(resource_path) + ".ttf";
+    if (Resources::HasFailed(failure_key))
+        return nullptr;
     std::shared_ptr<Font> font;
     if (auto data = ReadUiAsset(resource_path, ".ttf"))
         font = FromData(std::move(*data));
     if (!font) {
-        log::Error("Font not found or unreadable: " + std::string(resource_path));
+        Resources::ReportFailure(failure_key,
+                                 "Font not found or unreadable: " + std::string(resource_path));
         return nullptr;
     }
     loaded.emplace(std::string(resource_path), font);
@@ -114,17 +167,21 @@ float Font::LineHeight(float size) const {
 }
 
 float Font::Advance(char32_t character, float size) const {
-    return impl_->MetricsOf(character).advance * impl_->Scale(size);
+    return static_cast<float>(impl_->MetricsOf(character).advance) * impl_->Scale(size);
 }
 
 float Font::Kerning(char32_t left, char32_t right, float size) const {
     uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
     auto it = impl_->kerning.find(key);
     if (it == impl_->kerning.end()) {
-        int a = impl_->MetricsOf(left).index, b = impl_->MetricsOf(right).index;
-        it = impl_->kerning.emplace(key, stbtt_GetGlyphKernAdvance(&impl_->info, a, b)).first;
+        FT_UInt a = impl_->MetricsOf(left).index, b = impl_->MetricsOf(right).index;
+        FT_Vector delta{0, 0};
+        if (!FT_HAS_KERNING(impl_->face) ||
+            FT_Get_Kerning(impl_->face, a, b, FT_KERNING_UNSCALED, &delta) != 0)
+            delta.x = 0;
+        it = impl_->kerning.emplace(key, delta.x).first;
     }
-    return it->second * impl_->Scale(size);
+    return static_cast<float>(it->second) * impl_->Scale(size);
 }
 
 bool Font::HasCharacter(char32_t character) const {

@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/ui_asset.h"
 
@@ -56,10 +55,14 @@ std::optional<Vector2> ReadPngSize(std::string_view bytes) {
 }
 
 SpritePtr LoadSprite(std::string_view texture_path, SpriteBorder border) {
+    const std::string failure_key = std::string(texture_path) + ".png";
+    if (Resources::HasFailed(failure_key))
+        return nullptr;
     auto bytes = ReadUiAsset(texture_path, ".png");
     std::optional<Vector2> size = bytes ? ReadPngSize(*bytes) : std::nullopt;
     if (!size) {
-        log::Error("UI texture not found or not a PNG: " + std::string(texture_path));
+        Resources::ReportFailure(failure_key,
+                                 "UI texture not found or not a PNG: " + std::string(texture_path));
         return nullptr;
     }
     return MakeSprite(std::string(texture_path), *size, border);
@@ -69,7 +72,7 @@ std::vector<SpritePtr> ParseSpriteSheet(std::string_view json_text, std::string_
     std::vector<SpritePtr> sprites;
     nlohmann::json sheet = nlohmann::json::parse(json_text, nullptr, false);
     if (!sheet.is_object() || !Member(sheet, "sprites").is_array()) {
-        log::Error("Sprite sheet unreadable: " + std::string(sheet_path));
+        Resources::ReportFailure(sheet_path, "Sprite sheet unreadable: " + std::string(sheet_path));
         return sprites;
     }
     const nlohmann::json& named = Member(sheet, "texture");
@@ -106,9 +109,11 @@ SpritePtr FindSprite(const std::vector<SpritePtr>& sprites, std::string_view nam
 }
 
 std::vector<SpritePtr> LoadSpriteSheet(std::string_view sheet_path) {
+    if (Resources::HasFailed(sheet_path))
+        return {};
     auto text = Resources::LoadText(sheet_path);
     if (!text) {
-        log::Error("Sprite sheet not found: " + std::string(sheet_path));
+        Resources::ReportFailure(sheet_path, "Sprite sheet not found: " + std::string(sheet_path));
         return {};
     }
     return ParseSpriteSheet(*text, sheet_path);

@@ -33,8 +33,17 @@ void MoneyNotification::OnDisable() {
     MiniMapTrainManager::moneyNotice.Remove(this);
 }
 
+MoneyNotification::~MoneyNotification() {
+    if (owner_ != this)
+        return;
+    owner_ = nullptr;
+    text = nullptr;
+    isAnimating = false;
+}
+
 void MoneyNotification::Start() {
     text = GetComponent<engine::Text>();
+    owner_ = this;
     if (!text)
         return;
     startPosition = text->rectTransform().anchoredPosition();
@@ -44,7 +53,8 @@ void MoneyNotification::Start() {
 }
 
 void MoneyNotification::Show(const std::string& value, engine::Color color, int32_t seconds) {
-    if (!text)
+    // The swing divides by the duration.
+    if (!text || seconds < 1)
         return;
     text->rectTransform().SetAnchoredPosition(startPosition);
     currentAngle = startAngle;

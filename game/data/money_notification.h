@@ -2,7 +2,9 @@
 // The floating text of money changes. There is one notice at a time: the state is shared, a new
 // Show restarts it, and the text is that of the notice component that started last. Over its
 // duration the text swings along half a cosine from left of its place to 400 units right of it,
-// and vanishes. It runs on real time, so it also plays while the game is paused.
+// and vanishes. It runs on real time, so it also plays while the game is paused. The shared text
+// is forgotten when the notice that owns it goes, so a later Show does nothing instead of
+// touching a destroyed Text.
 #include <cstdint>
 #include <string>
 
@@ -31,8 +33,10 @@ class MoneyNotification : public engine::Component {
     static constexpr float deltaDistance = 400;
     static inline double previousTime = 0;
 
-    // Does nothing until a notice component has started.
+    // Does nothing until a notice component has started, nor for a duration below one second.
     static void Show(const std::string& value, engine::Color color, int32_t seconds);
+
+    ~MoneyNotification() override;
 
     // Also shows the economy's notices of cash going down.
     void OnEnable() override;
@@ -40,6 +44,10 @@ class MoneyNotification : public engine::Component {
     void Start() override;
     void Update() override;
     bool WantsFixedUpdate() const override { return false; }
+
+  private:
+    // The notice whose Text `text` is.
+    static inline const MoneyNotification* owner_ = nullptr;
 };
 
 }  // namespace railmoor

@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "game/data/cities.h"
 #include "game/menus/button_train.h"
+#include "game/menus/cargo_station.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
@@ -23,9 +24,6 @@
 namespace railmoor {
 namespace {
 
-// Pointer ids: one finger for each lever, one for taps.
-constexpr int kThrottleFinger = 0;
-constexpr int kBrakeFinger = 1;
 constexpr int kTapFinger = 2;
 // Lever moves smaller than this are not worth a gesture.
 constexpr float kLeverSlack = 0.04f;
@@ -63,6 +61,7 @@ Autopilot::~Autopilot() = default;
 void Autopilot::Start() {
     sceneStart_ = engine::Time::time();
     phase_ = train.empty() ? Phase::AtStation : Phase::ChoosingTrain;
+    trader_.Arrived();
 }
 
 void Autopilot::Report(const std::string& line) const {
@@ -141,7 +140,13 @@ void Autopilot::Update() {
             }
             break;
         case Phase::Driving:
-            Drive(*locomotive);
+            if (locomotive->dropped)
+                ReportDerailment(*locomotive);
+            else
+                Drive(*locomotive);
+            break;
+        case Phase::Wrecked:
+            AwaitRespawn(*controller, *locomotive);
             break;
     }
 }
@@ -156,6 +161,11 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
     auto* departure = engine::FindObjectOfType<DeppartButton>();
     if (!departure)
         return;
+    const int32_t city = CargoStation::Find().StandingCity();
+    if (trade && city >= 0 &&
+        !trader_.Trade(static_cast<Cities>(city),
+                       [this](const std::string& line) { Report(line); }))
+        return;
     engine::GameObject& button = departure->gameObject();
     engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
     if (Within(top, button)) {
@@ -164,21 +174,25 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
         phase_ = Phase::Departing;
         return;
     }
-    // A panel over the button (the station's detail, a notice): close it as a player would.
+    // A panel over the button (the station's detail, a purchase offer, a notice): close it as a
+    // player would.
     if (top)
-        if (engine::GameObject* close = engine::GameObject::Find("ButtonClose"))
-            Tap(*close);
+        for (const char* name : {"ButtonExit", "ButtonClose"})
+            if (engine::GameObject* close = engine::GameObject::Find(name)) {
+                Tap(*close);
+                break;
+            }
 }
 
 void Autopilot::Drive(VortTrainEngine& locomotive) {
     auto* hub = engine::FindObjectOfType<MainMenuManager>();
     if (!locomotive.IsEnabled()) {
         if (hub && hub->isInStation) {
-            char t[32];
-            std::snprintf(t, sizeof t, "%.1f", engine::Time::time() - sceneStart_);
-            Report("arrive " + CityName(locomotive.cityIndex) + " fuel=" + FuelText() + " t=" + t);
+            Report("arrive " + CityName(locomotive.cityIndex) + " fuel=" + FuelText() +
+                   " t=" + Clock());
             ++legsDone_;
             phase_ = Phase::AtStation;
+            trader_.Arrived();
             if (done())
                 Report("done " + std::to_string(legs) + " legs");
         }
@@ -189,6 +203,10 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
     if (!plan_ || planModel_ != model) {
         plan_ = RouteAhead::Packaged(*locomotive.waypoints, model, curveMargin);
         planModel_ = model;
+    }
+    if (reckless && !derailed_) {
+        DriveFlatOut(locomotive);
+        return;
     }
     const int32_t direction = locomotive.movementDirection;
     const float along = plan_->Along(locomotive.waypointIndex(), locomotive.position);

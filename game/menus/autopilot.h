@@ -11,6 +11,7 @@
 
 #include "engine/core/component.h"
 #include "game/data/train.h"
+#include "game/menus/autopilot_trade.h"
 
 namespace engine {
 class GameObject;
@@ -30,8 +31,14 @@ class Autopilot : public engine::Component {
     // Short name of the train to choose in the carousel before the first departure; empty keeps
     // the one at the station.
     std::string train;
+    // Loads and delivers cargo at every stop before departing, reporting each action.
+    bool trade = false;
     // Receives "depart New_York fuel=9", "arrive Boston fuel=10 t=73.4" and "done 2 legs".
     std::function<void(const std::string&)> report;
+    // The first leg is driven flat out with no brake until the convoy derails; the respawn at
+    // the station it left then starts the legs that count. Reports "derail at 7207 m speed=118
+    // km/h t=52.3" and "respawn at New_York t=57.3" (any derailment is reported so).
+    bool reckless = false;
     // Fraction of each curve's safe speed the autopilot allows itself.
     float curveMargin = 0.85f;
     // Fraction of the brake's full strength it counts on.
@@ -48,7 +55,11 @@ class Autopilot : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    enum class Phase { ChoosingTrain, AtStation, Departing, Driving };
+    // Pointer ids: one finger for each lever (taps use a third).
+    static constexpr int kThrottleFinger = 0;
+    static constexpr int kBrakeFinger = 1;
+
+    enum class Phase { ChoosingTrain, AtStation, Departing, Driving, Wrecked };
 
     // The convoy stands at a station with the station HUD up.
     static bool StationReady(const MenuController& controller);
@@ -59,11 +70,21 @@ class Autopilot : public engine::Component {
     // Drags the lever's knob to `value` when it is more than a little away.
     void SetLever(engine::Slider* lever, int finger, float value);
     bool ChooseTrain();
+    // The convoy has derailed: report it and wait for the respawn.
+    void ReportDerailment(const VortTrainEngine& locomotive);
+    // The fresh convoy stands at the station: report it and play on.
+    void AwaitRespawn(const MenuController& controller, const VortTrainEngine& locomotive);
+    // Throttle open, brake off.
+    void DriveFlatOut(VortTrainEngine& locomotive);
+    // Game seconds since the scene started, as "52.3".
+    std::string Clock() const;
     void Report(const std::string& line) const;
 
     Phase phase_ = Phase::ChoosingTrain;
+    AutopilotTrade trader_;
     int legsDone_ = 0;
     int32_t leavingCity_ = -1;
+    bool derailed_ = false;
     float sceneStart_ = 0;
     // The safe speeds depend on the train; the path is the scene's one.
     std::unique_ptr<RouteAhead> plan_;

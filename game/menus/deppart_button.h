@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 #include "engine/ui/sprite.h"
+#include "game/menus/cargo_scene_queue.h"
 
 namespace engine {
 class Button;
@@ -65,6 +66,8 @@ class DeppartButton : public engine::Component {
     // The train button that was current at the last departure.
     ButtonTrain* thisButtonTrain = nullptr;
     engine::Vector3 deppartButtonStartPos, buttonsMoveLeft, buttonsMoveRight;
+    // Wagon cars loaded from empty at this station, whose loading scenes play at departure.
+    CargoSceneQueue goodsAnimations;
 
     departButtonState State() const { return _state; }
     void SetState(departButtonState state);

@@ -13,7 +13,10 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/stored_place.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/curve_complexity.h"
 #include "game/track/station_arrival.h"
@@ -48,7 +51,7 @@ void MenuController::Start() {
     mainCamera = engine::FindObjectOfType<engine::Camera>();
     citieManager = engine::FindObjectsOfType<CitieManager>();
     menuManager_ = engine::FindObjectOfType<MainMenuManager>();
-    CheckStation(engine::prefs::GetString(keys::kLastStation));
+    CheckStation(StoredLastStation());
     engine::Templates::Instantiate(kRoadColliderTemplate, engine::Vector3::zero,
                                    engine::Quaternion::identity);
     if (!menuManager_) {
@@ -60,6 +63,13 @@ void MenuController::Start() {
 
 Train& MenuController::SelectedTrain() const {
     return menuManager_->convoyManager.SelectedTrain();
+}
+
+Train& MenuController::SpawnedTrain() const {
+    std::vector<Train>& trains = menuManager_->convoyManager.purchasedTrains;
+    if (spawnedTrainIndex < 0 || spawnedTrainIndex >= static_cast<int32_t>(trains.size()))
+        return SelectedTrain();
+    return trains[static_cast<size_t>(spawnedTrainIndex)];
 }
 
 VortTrainEngine* MenuController::Locomotive() const {
@@ -85,6 +95,7 @@ void MenuController::ChangeStation(Cities citie) {
 
 void MenuController::ToInstantiate(Train& train, bool changingDirection) {
     Wagons = &train.WagonAttachedList;
+    spawnedTrainIndex = static_cast<int32_t>(train.model);
     SpawnConvoy(train.trainPrefabName, changingDirection, false);
 }
 
@@ -100,7 +111,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         StartCoroutine(FadeEffect());
     if (!currentCitie) {
         CheckStation(kFirstStation);
-        engine::prefs::SetString(keys::kLastStation, kFirstStation);
+        // Without stations (a world that did not load) the saved station stays as it is.
+        if (currentCitie)
+            engine::prefs::SetString(keys::kLastStation, kFirstStation);
     }
     if (!currentCitie || !currentCitie->ConvoyPointPos) {
         engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
@@ -146,8 +159,11 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     if (!driver || sample < 0)
         return;
     driver->waypoints = &waypoints;
-    VortTrainEngine::gameHUD = gameHud;
+    VortTrainEngine::SetGameHud(gameHud);
     InstallStationArrival(*driver, *this);
+    InstallDerailment(*driver, *this);
+    // Every spawn stands at the current station, which a derailment then returns to.
+    driver->LastStation = static_cast<int32_t>(currentCitie->citie);
     if (!returningToStation && old) {
         // A train change at the station: the new locomotive stands where the old one stood.
         driver->SetWaypointIndex(old->waypointIndex());
@@ -165,13 +181,23 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
             from.rotation, waypoints[static_cast<std::size_t>(next)].rotation,
             driver->position / from.distance));
     } else {
-        const int32_t stored = engine::prefs::GetInt(keys::kLastDirection);
-        driver->movementDirection = stored == 0 ? -1 : stored;
+        driver->movementDirection = StoredDirection();
         driver->SetWaypointIndex(sample);
         driver->position = distance;
     }
     driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
                                        waypoints, kCouplingGap, false);
+    RequeueCargoScenes();
+}
+
+void MenuController::RequeueCargoScenes() {
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    if (!departure || spawnedTrainIndex < 0)
+        return;
+    departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
+                                         queuedTrainIndex_ == spawnedTrainIndex);
+    spawnedBefore_ = true;
+    queuedTrainIndex_ = spawnedTrainIndex;
 }
 
 void MenuController::GetWaypoints(const engine::Vector3& firstPosition,

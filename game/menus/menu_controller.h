@@ -55,6 +55,9 @@ class MenuController : public engine::Component {
     engine::Image* imgFade = nullptr;
     // The wagon slots of the convoy about to be spawned: the selected train's own list.
     std::vector<Wagon>* Wagons = &noWagons_;
+    // The purchasedTrains index of the train whose convoy was spawned last; -1 before the first.
+    // The carousel's selection may move away from it on the road.
+    int32_t spawnedTrainIndex = -1;
     // Found on the first run only.
     ButtonFuel* buttonFuel = nullptr;
     // Built on the first spawn, then shared with every locomotive spawned.
@@ -84,12 +87,19 @@ class MenuController : public engine::Component {
 
     // The train in use: the convoy manager's selected one.
     Train& SelectedTrain() const;
+    // The train whose convoy stands on the track; the selected one before the first spawn.
+    Train& SpawnedTrain() const;
     // The locomotive of the current convoy object (its child 0), or null.
     VortTrainEngine* Locomotive() const;
     MainMenuManager* menuManager() const { return menuManager_; }
 
   private:
+    // Keeps the departure's queue of loading scenes true to the convoy just spawned.
+    void RequeueCargoScenes();
+
     std::vector<Wagon> noWagons_;
+    bool spawnedBefore_ = false;
+    int32_t queuedTrainIndex_ = -1;
     MainMenuManager* menuManager_ = nullptr;
 };
 

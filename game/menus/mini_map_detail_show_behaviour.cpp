@@ -1,5 +1,6 @@
 #include "game/menus/mini_map_detail_show_behaviour.h"
 
+#include <array>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -10,12 +11,22 @@
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
 #include "game/economy/city.h"
+#include "game/menus/card_delivery_behaviour.h"
+#include "game/menus/card_production_behaviour.h"
 #include "game/menus/mini_map_city_button_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 
 namespace railmoor {
 namespace {
+
+// The card component on child `i` of `content`, or null.
+template <typename Card>
+Card* CardAt(engine::RectTransform* content, int i) {
+    if (!content || i >= content->transform().childCount())
+        return nullptr;
+    return content->transform().GetChild(i)->gameObject().GetComponent<Card>();
+}
 
 void ScrollBackToStart(engine::RectTransform* content) {
     if (content)
@@ -80,6 +91,7 @@ void MiniMapDetailShowBehaviour::ShowUpdateDetail() {
         hub_->OnUpdadeStatus();
     if (stationText)
         stationText->text = "THE " + Label(_city->CityName()) + " STATION";
+    RefreshCards();
     if (cashText) {
         const auto column = static_cast<size_t>(_city->CityName());
         cashText->text =
@@ -89,6 +101,31 @@ void MiniMapDetailShowBehaviour::ShowUpdateDetail() {
     }
     if (upgradeButton)
         upgradeButton->SetInteractable(_city->Level != kMaxCityLevel);
+}
+
+void MiniMapDetailShowBehaviour::RefreshCards() {
+    for (int i = 0; i < kProductionSlots; ++i)
+        if (auto* card = CardAt<CardProductionBehaviour>(productContent, i)) {
+            card->city = _city;
+            card->OnReciveStatus(i);
+        }
+    for (int i = 0; i < CardDeliveryBehaviour::kCards; ++i)
+        if (auto* card = CardAt<CardDeliveryBehaviour>(deliveryContent, i)) {
+            card->city = _city;
+            card->OnReciveStatus(i);
+        }
+    constexpr std::array<int, kProductionSlots> kProductionPreviews{0, 2, 4};
+    constexpr std::array<int, CardDeliveryBehaviour::kCards> kDeliveryPreviews{1, 3, 5, 6, 7};
+    for (int i = 0; i < kProductionSlots; ++i)
+        if (auto* card = CardAt<CardProductionBehaviour>(upgradeContent, kProductionPreviews[i])) {
+            card->city = _city;
+            card->OnUpgradeReciveStatus(i);
+        }
+    for (int i = 0; i < CardDeliveryBehaviour::kCards; ++i)
+        if (auto* card = CardAt<CardDeliveryBehaviour>(upgradeContent, kDeliveryPreviews[i])) {
+            card->city = _city;
+            card->OnUpgradeReciveStatus(i);
+        }
 }
 
 void MiniMapDetailShowBehaviour::ResetPanelStatus() {

@@ -26,7 +26,11 @@ class MiniMapDetailShowBehaviour : public engine::Component {
     engine::GameObject* detailPanel = nullptr;
     // Holds the tab toggles and the tabs' scroll views.
     engine::GameObject* statusPanel = nullptr;
+    // Three production cards.
+    engine::RectTransform* productContent = nullptr;
+    // Five delivery cards.
     engine::RectTransform* deliveryContent = nullptr;
+    // Eight preview cards: production at children 0, 2, 4, delivery at 1, 3, 5, 6, 7.
     engine::RectTransform* upgradeContent = nullptr;
     engine::Text* cashText = nullptr;
     engine::Text* stationText = nullptr;
@@ -52,6 +56,8 @@ class MiniMapDetailShowBehaviour : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    void RefreshCards();
+
     MiniMapMenuManager* hub_ = nullptr;
 };
 

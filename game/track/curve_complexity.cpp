@@ -97,6 +97,11 @@ TrainPath CurveComplexity::SmoothPath(const TrainPath& path, float angularTolera
 
 void CurveComplexity::DefineStations(TrainPath& path, const engine::GameObject& stationPoints) {
     const engine::Transform& markers = stationPoints.transform();
+    if (path.empty()) {
+        if (markers.childCount() > 0)
+            engine::log::Error(stationPoints.name() + ": no track path to mark the platforms on");
+        return;
+    }
     for (int32_t k = 0; 2 * k < markers.childCount(); ++k) {
         if (2 * k + 1 >= markers.childCount()) {
             engine::log::Error(stationPoints.name() + ": platform marker " + std::to_string(2 * k) +

@@ -44,7 +44,7 @@ class CurveComplexity {
     static TrainPath SmoothPath(const TrainPath& path, float angularTolerance);
 
     // Marks the station zones: children 2k and 2k + 1 of `stationPoints` are the platform ends of
-    // the city whose Cities value is k.
+    // the city whose Cities value is k. An empty path is left as it is, with an error line.
     static void DefineStations(TrainPath& path, const engine::GameObject& stationPoints);
 
     // Projects `point` onto the path: returns the segment index, moves `point` onto it and sets

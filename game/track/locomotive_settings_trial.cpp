@@ -102,6 +102,8 @@ bool CurveTrial::Tips(const TrackStretch& stretch, float speed, int32_t directio
     }
     engine_->SetEnabled(true);
     engine_->movementDirection = direction;
+    // Each run is a fresh convoy as far as the derailment is concerned.
+    engine_->dropped = false;
     tipped_ = false;
 
     const float travel =

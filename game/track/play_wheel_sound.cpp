@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/templates.h"
+#include "game/track/timed_lifetime.h"
 
 namespace railmoor {
 
@@ -14,13 +15,9 @@ void PlayWheelSound::Start() {
 void PlayWheelSound::OnTriggerEnter(engine::Collider&) {
     engine::GameObject* copy = engine::Templates::Instantiate(
         prefabWheelSound, transform().position(), engine::Quaternion::identity);
+    // The copy times itself out: the wagon may be destroyed before it ends.
     if (copy)
-        StartCoroutine(DestroyLater(copy));
-}
-
-engine::Routine PlayWheelSound::DestroyLater(engine::GameObject* copy) {
-    co_await engine::WaitForSeconds{kCopyLifetime};
-    engine::Destroy(copy);
+        copy->AddComponent<TimedLifetime>(kCopyLifetime);
 }
 
 }  // namespace railmoor

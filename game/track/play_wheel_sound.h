@@ -1,6 +1,7 @@
 #pragma once
 // The click of the wheels over a rail joint: each collider entering this trigger volume plays a
-// short-lived copy of the click template at the wheel.
+// short-lived copy of the click template at the wheel, which goes after kCopyLifetime seconds
+// even when the wagon goes first.
 #include <memory>
 #include <string>
 
@@ -25,9 +26,6 @@ class PlayWheelSound : public engine::Component {
     void Start() override;
     void OnTriggerEnter(engine::Collider& other) override;
     bool WantsFixedUpdate() const override { return false; }
-
-  private:
-    engine::Routine DestroyLater(engine::GameObject* copy);
 };
 
 }  // namespace railmoor

@@ -13,25 +13,37 @@
 namespace railmoor {
 namespace {
 
-TrainPath ParseOrReport(std::string_view text, std::string_view source) {
-    std::string error;
-    auto holder = ParseTrainPath(text, error);
-    if (!holder) {
-        engine::log::Error(std::string(source) + ": " + error);
-        return {};
-    }
+// The path in a text, or nothing with the reason in `error`; values put right are logged in one
+// line naming the source.
+std::optional<TrainPath> ReadPath(std::string_view text, std::string_view source,
+                                  std::string& error) {
+    std::string repaired;
+    auto holder = ParseTrainPath(text, error, &repaired);
+    if (!holder)
+        return std::nullopt;
+    if (!repaired.empty())
+        engine::log::Error(std::string(source) + ": " + repaired);
     return std::move(holder->waypoints);
 }
 
 }  // namespace
 
 TrainPath LoadTrackPath() {
+    if (engine::Resources::HasFailed(kWaypointsResource))
+        return {};
     auto text = engine::Resources::LoadText(kWaypointsResource);
     if (!text) {
-        engine::log::Error(std::string("Resource not found: ") + kWaypointsResource);
+        engine::Resources::ReportFailure(kWaypointsResource,
+                                         std::string("Resource not found: ") + kWaypointsResource);
         return {};
     }
-    return ParseOrReport(*text, kWaypointsResource);
+    std::string error;
+    std::optional<TrainPath> path = ReadPath(*text, kWaypointsResource, error);
+    if (!path) {
+        engine::Resources::ReportFailure(kWaypointsResource, kWaypointsResource + (": " + error));
+        return {};
+    }
+    return std::move(*path);
 }
 
 TrainPath BuildTrackPath(const engine::Vector3& firstPosition, const engine::Vector3& firstForward,
@@ -44,6 +56,12 @@ TrainPath BuildTrackPath(const engine::Vector3& firstPosition, const engine::Vec
     builder.maxIterations = 20000;
     builder.GetPathVertexes(firstPosition, firstForward);
     TrainPath path = CurveComplexity::SmoothPath(builder.waypoints, 0.5f);
+    if (path.size() < 3) {
+        // The walk has said where the corridor failed; a path this short is no loop.
+        engine::log::Error("Track path not built: " + std::to_string(path.size()) +
+                           " samples, a closed path needs at least 3");
+        return {};
+    }
     if (stationPoints != nullptr)
         CurveComplexity::DefineStations(path, *stationPoints);
     return path;
@@ -52,13 +70,20 @@ TrainPath BuildTrackPath(const engine::Vector3& firstPosition, const engine::Vec
 TrainPath LoadOrBuildTrackPath(const engine::Vector3& firstPosition,
                                const engine::Vector3& firstForward) {
     std::string cached = engine::prefs::GetString(keys::kWaypoints);
-    if (!cached.empty())
-        return ParseOrReport(cached, keys::kWaypoints);
+    if (!cached.empty()) {
+        std::string error;
+        if (std::optional<TrainPath> path = ReadPath(cached, keys::kWaypoints, error))
+            return std::move(*path);
+        // A damaged cache is built again rather than failing for good.
+        engine::log::Error(std::string(keys::kWaypoints) + ": " + error + "; building it again");
+    }
     const engine::GameObject* stationPoints = engine::GameObject::Find(kStationPointsName);
     if (stationPoints == nullptr)
         engine::log::Error(std::string(kStationPointsName) + " not found: no station zones");
     TrainPath path = BuildTrackPath(firstPosition, firstForward, stationPoints);
-    engine::prefs::SetString(keys::kWaypoints, WriteTrainPath(TrainPathHolder{path}));
+    // Only a finished path is kept: a failed build is tried again next time.
+    if (!path.empty())
+        engine::prefs::SetString(keys::kWaypoints, WriteTrainPath(TrainPathHolder{path}));
     return path;
 }
 

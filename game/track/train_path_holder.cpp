@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "game/data/cities.h"
 #include "game/track/geometry_json.h"
 
 namespace railmoor {
@@ -52,7 +53,52 @@ bool ReadItem(const Json& value, TrainPathItem& out, std::string& error) {
     return true;
 }
 
+// Counts the samples a repair changed and remembers the first, for the log line.
+struct RepairCount {
+    const char* what;
+    int count = 0;
+    std::string first;
+
+    void Add(std::size_t index, int32_t value) {
+        if (count++ == 0)
+            first = "waypoints[" + std::to_string(index) + "]: " + std::to_string(value);
+    }
+    void AppendTo(std::string& out) const {
+        if (count == 0)
+            return;
+        if (!out.empty())
+            out += "; ";
+        out += std::to_string(count) + (count == 1 ? " sample with " : " samples with ") + what +
+               " (first " + first + ")";
+    }
+};
+
 }  // namespace
+
+std::string RepairTrainPath(TrainPath& path) {
+    RepairCount turns{"normalDir not -1 or 1, set to 1", 0, {}};
+    RepairCount cities{"cityIndex of no city, taken out of the station zone", 0, {}};
+    const auto firstCity = static_cast<int32_t>(EnumFirst<Cities>());
+    const auto lastCity = static_cast<int32_t>(EnumLast<Cities>());
+    for (std::size_t i = 0; i < path.size(); ++i) {
+        TrainPathItem& item = path[i];
+        if (item.normalDir != -1 && item.normalDir != 1) {
+            turns.Add(i, item.normalDir);
+            item.normalDir = 1;
+        }
+        if (item.cityIndex < firstCity || item.cityIndex > lastCity) {
+            cities.Add(i, item.cityIndex);
+            item.onStation = false;
+            item.cityIndex = 0;
+            item.cityFrom = 0;
+            item.cityTo = 0;
+        }
+    }
+    std::string out;
+    turns.AppendTo(out);
+    cities.AppendTo(out);
+    return out;
+}
 
 Json ToJson(const TrainPathItem& item) {
     return ItemJson(item, ShortestNumber);
@@ -81,7 +127,8 @@ std::string WriteTrainPathFixed(const TrainPathHolder& holder) {
     return text;
 }
 
-bool ReadTrainPath(const Json& value, TrainPathHolder& out, std::string& error) {
+bool ReadTrainPath(const Json& value, TrainPathHolder& out, std::string& error,
+                   std::string* repaired) {
     TrainPath samples;
     bool read = json::ReadArray(value, "waypoints", kMaxPathSamples, error,
                                 [&](const Json& element, std::size_t, std::string& element_error) {
@@ -98,16 +145,20 @@ bool ReadTrainPath(const Json& value, TrainPathHolder& out, std::string& error) 
                 " samples, a closed path needs at least 3";
         return false;
     }
+    std::string changes = RepairTrainPath(samples);
+    if (repaired)
+        *repaired = std::move(changes);
     out.waypoints = std::move(samples);
     return true;
 }
 
-std::optional<TrainPathHolder> ParseTrainPath(std::string_view text, std::string& error) {
+std::optional<TrainPathHolder> ParseTrainPath(std::string_view text, std::string& error,
+                                              std::string* repaired) {
     auto document = json::Parse(text, error);
     if (!document)
         return std::nullopt;
     TrainPathHolder holder;
-    if (!ReadTrainPath(*document, holder, error))
+    if (!ReadTrainPath(*document, holder, error, repaired))
         return std::nullopt;
     return holder;
 }

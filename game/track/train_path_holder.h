@@ -30,8 +30,17 @@ std::string WriteTrainPathFixed(const TrainPathHolder& holder);
 
 // Reads a stored path. Fails with the member at fault in `error` on a wrong type, fewer than
 // three or more than kMaxPathSamples samples, or a distance that is not positive (a cursor could
-// never leave such a segment).
-bool ReadTrainPath(const engine::Json& value, TrainPathHolder& out, std::string& error);
-std::optional<TrainPathHolder> ParseTrainPath(std::string_view text, std::string& error);
+// never leave such a segment). Values that read but make no sense are put right as
+// RepairTrainPath does; what was put right goes to `repaired` when given (empty when nothing).
+bool ReadTrainPath(const engine::Json& value, TrainPathHolder& out, std::string& error,
+                   std::string* repaired = nullptr);
+std::optional<TrainPathHolder> ParseTrainPath(std::string_view text, std::string& error,
+                                              std::string* repaired = nullptr);
+
+// Puts right the samples whose values no vehicle could use: a `normalDir` other than -1 or +1
+// becomes +1; a `cityIndex` that is no city takes the sample out of any station zone (a stop
+// there must not reach a city that does not exist). Returns what it changed, for one log line
+// ("2 samples with normalDir not -1 or 1 (first waypoints[4]: 7) set to 1; ..."), or "".
+std::string RepairTrainPath(TrainPath& path);
 
 }  // namespace railmoor

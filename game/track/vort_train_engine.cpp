@@ -19,6 +19,36 @@ using engine::Mathf::Lerp;
 engine::GameObject* VortTrainEngine::gameHUD = nullptr;
 VortTrainEngine* VortTrainEngine::instance = nullptr;
 
+namespace {
+
+// Rides on the driving HUD and forgets it as the HUD is freed, whether or not it ever woke
+// (the HUD often starts inactive), so the static never outlives its object or its runtime.
+class GameHudLink : public engine::Component {
+  public:
+    explicit GameHudLink(const engine::GameObject* hud) : hud_(hud) {}
+    ~GameHudLink() override {
+        if (VortTrainEngine::gameHUD == hud_)
+            VortTrainEngine::gameHUD = nullptr;
+    }
+    bool WantsFixedUpdate() const override { return false; }
+
+  private:
+    const engine::GameObject* hud_;
+};
+
+}  // namespace
+
+void VortTrainEngine::SetGameHud(engine::GameObject* hud) {
+    gameHUD = hud;
+    if (hud && !hud->GetComponent<GameHudLink>())
+        hud->AddComponent<GameHudLink>(hud);
+}
+
+VortTrainEngine::~VortTrainEngine() {
+    if (instance == this)
+        instance = nullptr;
+}
+
 const TrainPath& VortTrainEngine::Path() const {
     static const TrainPath kNoPath;
     return waypoints ? *waypoints : kNoPath;
@@ -122,6 +152,9 @@ void VortTrainEngine::HandleWheelAnimations() {
 }
 
 void VortTrainEngine::DropConvoy(engine::GameObject& origin) {
+    if (dropped)
+        return;
+    dropped = true;
     SetEnabled(false);
     for (TrainJoint* wagon : convoy)
         wagon->SetEnabled(false);

@@ -11,9 +11,9 @@
 //   when it spawns the convoy. It may disable the locomotive; the step still finishes.
 // - `onDropConvoy` receives the vehicle whose roll passed the limit, after DropConvoy has
 //   disabled the locomotive and its wagons: the derailment (rigid bodies, camera, respawn).
-// - `gameHUD` is the driving HUD root, set by the station scene controller before the
-//   locomotive starts; the controls and gauges are looked up under it. Without it nobody
-//   drives: no throttle, no brake, no gauges.
+// - `gameHUD` is the driving HUD root, set by the station scene controller (SetGameHud) before
+//   the locomotive starts; the controls and gauges are looked up under it. Without it nobody
+//   drives: no throttle, no brake, no gauges. It turns null when that object is destroyed.
 // The cameras and the cargo animations find the locomotive themselves.
 #include <cstdint>
 #include <functional>
@@ -42,6 +42,8 @@ class VortTrainEngine : public PathFollower {
   public:
     std::string prefabGameHUD;  // template path; not used by the behaviour
     static engine::GameObject* gameHUD;
+    // Sets gameHUD and clears it again when `hud` is destroyed.
+    static void SetGameHud(engine::GameObject* hud);
     engine::Slider* sliderThrottle = nullptr;
     engine::Slider* sliderBrake = nullptr;
     // The locomotive's rigid body; it moves only after a derailment.
@@ -87,6 +89,8 @@ class VortTrainEngine : public PathFollower {
     float engineForce = 0;
     // True until the end of the first step: a fresh locomotive on a platform stops silently.
     bool firstRun = true;
+    // Set by the first DropConvoy: a convoy derails once, however many vehicles tip together.
+    bool dropped = false;
     WheelAnimation* animation = nullptr;
     // Cities value of the last station stop.
     int32_t LastStation = 0;
@@ -95,6 +99,7 @@ class VortTrainEngine : public PathFollower {
     // Running sum and last term of the mass and gravity sums.
     float F = 0, Nx = 0;
     int32_t cameraIndex = 0;
+    // The locomotive that started last; null once it is destroyed.
     static VortTrainEngine* instance;
     int32_t indexOfCab = 0;
 
@@ -103,6 +108,7 @@ class VortTrainEngine : public PathFollower {
 
     const TrainPath& Path() const override;
 
+    ~VortTrainEngine() override;
     void Start() override;
     void FixedUpdate() override;
 
@@ -118,7 +124,7 @@ class VortTrainEngine : public PathFollower {
     // A finger on a driving slider: reminds the player that the latched safe brake holds them.
     void OnSliderMouseDownHandler();
     // A vehicle's roll passed the limit: the locomotive and every wagon stop running, then the
-    // derailment takes over.
+    // derailment takes over. Only the first call of a convoy counts.
     void DropConvoy(engine::GameObject& origin);
 
     RollSettings Roll() const;

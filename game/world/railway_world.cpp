@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <string>
 
 #include "engine/resources/resources.h"
 #include "game/world/railway_world_json.h"
@@ -40,6 +41,27 @@ const RailwayStation* RailwayLayout::Station(Cities city) const {
     return nullptr;
 }
 
+namespace {
+
+// A layout the game can be played on: a positive loop and one station for every city (the menus
+// and the economy hold all twelve). Empty when it is, else the problem.
+std::string PlayableProblem(const RailwayLayout& layout) {
+    if (!(layout.loopLength > 0))
+        return "loopLength: the loop has no length";
+    for (int32_t k = 0; k < EnumCount<Cities>(); ++k) {
+        const auto city = static_cast<Cities>(k);
+        const auto count =
+            std::count_if(layout.stations.begin(), layout.stations.end(),
+                          [city](const RailwayStation& s) { return s.city == city; });
+        if (count != 1)
+            return "stations: " + std::to_string(count) + " stations of " + ToString(city) +
+                   ", expected 1";
+    }
+    return {};
+}
+
+}  // namespace
+
 std::optional<RailwayWorld> LoadRailwayWorld(std::string& error) {
     RailwayWorld world;
     auto load = [&](std::string_view resource, auto read, auto& out) {
@@ -68,6 +90,10 @@ std::optional<RailwayWorld> LoadRailwayWorld(std::string& error) {
         !load(kRailwayTerrainResource, readTerrain, world.terrain) ||
         !load(kRailwayRegionsResource, readRegions, world.regions))
         return std::nullopt;
+    if (std::string problem = PlayableProblem(world.layout); !problem.empty()) {
+        error = std::string(kRailwayLayoutResource) + ": " + problem;
+        return std::nullopt;
+    }
     return world;
 }
 

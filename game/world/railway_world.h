@@ -107,7 +107,8 @@ struct RailwayWorld {
 };
 
 // Reads the three packaged resources; nothing, with the resource and member at fault in
-// `error`, when one is missing or does not read.
+// `error`, when one is missing or does not read, or the layout lacks the loop or a city's
+// station (each city has exactly one).
 std::optional<RailwayWorld> LoadRailwayWorld(std::string& error);
 
 }  // namespace railmoor

@@ -4,39 +4,35 @@
 #   engine (core) <- engine/platform; engine (core) <- toolkit <- game <- content <- app.
 # Tests and benchmarks follow the layer they test; tools sit beside app, below nothing.
 #   layering_check.sh SOURCE_DIR
-set -uo pipefail
+set -u  # the status is awk's: a batch of files without includes is no failure
 cd "$1"
 
-# What a folder may not include, as extended regular expressions on the include's path.
-platform_libs='^(SDL2?/|SDL[_.]|epoxy/|GL/|GLES|imgui|backends/imgui)'
-forbidden_for() {
-  case $1 in
-    engine/platform/*|tests/platform/*) echo '^(toolkit|game|content|app|tools)/' ;;
-    engine/*|tests/engine/*) echo "^(engine/platform|toolkit|game|content|app|tools)/|$platform_libs" ;;
-    toolkit/*|tests/toolkit/*) echo "^(engine/platform|game|content|app|tools)/|$platform_libs" ;;
-    game/*|tests/game/*) echo "^(engine/platform|content|app|tools)/|$platform_libs" ;;
-    content/*|tests/content/*) echo "^(engine/platform|app|tools)/|$platform_libs" ;;
-    app/*) echo "$platform_libs" ;;
-    tools/*|tests/tools/*|bench/*) echo '^app/' ;;
-    *) echo '' ;;
-  esac
-}
-
-violations=0
-while IFS= read -r file; do
-  rule=$(forbidden_for "$file")
-  [ -n "$rule" ] || continue
-  while IFS=: read -r line include; do
-    if grep -Eq "$rule" <<<"$include"; then
-      echo "$file:$line includes $include"
-      violations=$((violations + 1))
-    fi
-  done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" |
-           sed -E 's/^([0-9]+):[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]([^>"]+)[>"].*/\1:\2/')
-done < <(git ls-files '*.cpp' '*.h' '*.hpp')
-
-if [ "$violations" -gt 0 ]; then
-  echo "$violations include(s) cross the layers"
-  exit 1
-fi
-echo "includes keep to the layers"
+git ls-files -z '*.cpp' '*.h' '*.hpp' |
+  xargs -0 grep -HnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' |
+  awk '
+    BEGIN {
+      libs = "^(SDL2?/|SDL[_.]|epoxy/|GL/|GLES|imgui|backends/imgui)"
+    }
+    {
+      # file:line:#include <path>
+      file = $0; sub(/:.*/, "", file)
+      rest = substr($0, length(file) + 2)
+      line = rest; sub(/:.*/, "", line)
+      path = rest; sub(/^[^<"]*[<"]/, "", path); sub(/[>"].*$/, "", path)
+      rule = ""
+      if (file ~ /^(engine\/platform|tests\/platform)\//) rule = "^(toolkit|game|content|app|tools)/"
+      else if (file ~ /^(engine|tests\/engine)\//) rule = "^(engine/platform|toolkit|game|content|app|tools)/|" libs
+      else if (file ~ /^(toolkit|tests\/toolkit)\//) rule = "^(engine/platform|game|content|app|tools)/|" libs
+      else if (file ~ /^(game|tests\/game)\//) rule = "^(engine/platform|content|app|tools)/|" libs
+      else if (file ~ /^(content|tests\/content)\//) rule = "^(engine/platform|app|tools)/|" libs
+      else if (file ~ /^app\//) rule = libs
+      else if (file ~ /^(tools|tests\/tools|bench)\//) rule = "^app/"
+      if (rule != "" && path ~ rule) {
+        print file ":" line " includes " path
+        bad++
+      }
+    }
+    END {
+      if (bad > 0) { print bad " include(s) cross the layers"; exit 1 }
+      print "includes keep to the layers"
+    }'

@@ -26,6 +26,15 @@ TEST(TrackLineTest, PointsAlongTheLoopWrapBothWays) {
     EXPECT_TRUE(engine::Vector3::ApproxEquals(line.DirectionAt(110), {0, 0, -1}));
 }
 
+TEST(TrackLineTest, AnEmptyLineAnswersWithoutReadingAnyPoint) {
+    TrackLine line(TrainPath{});
+    EXPECT_TRUE(line.empty());
+    EXPECT_EQ(line.PointAt(25), engine::Vector3::zero);
+    EXPECT_EQ(line.DirectionAt(-3), engine::Vector3::forward);
+    EXPECT_EQ(line.Stretch(0, 10, 5).size(), 3u);
+    EXPECT_EQ(line.DistanceFrom(0, 0), TrackLine::kSearchRadius);
+}
+
 TEST(TrackLineTest, AStretchHasBothEndsAndEvenSteps) {
     TrackLine line(Rectangle());
     std::vector<engine::Vector3> points = line.Stretch(30, 20, 6);

@@ -84,4 +84,67 @@ TEST_F(InputTest, BadMappingKeepsTheOldOneWithOneErrorLine) {
     EXPECT_EQ(Input::Axes().size(), 6u);
 }
 
+const Input::AxisBinding* Binding(std::string_view name) {
+    for (const auto& a : Input::Axes())
+        if (a.name == name)
+            return &a;
+    return nullptr;
+}
+
+TEST_F(InputTest, RatesOutsideSaneRangesAreRefusedAndKeepTheirDefaults) {
+    struct Case {
+        const char* member;
+        const char* value;
+    };
+    for (const Case& c :
+         {Case{"sensitivity", "-3"}, Case{"sensitivity", "0"}, Case{"sensitivity", "1e30"},
+          Case{"sensitivity", "1e300"}, Case{"gravity", "-1"}, Case{"gravity", "5000"},
+          Case{"dead", "1.5"}, Case{"dead", "-0.1"}}) {
+        SCOPED_TRACE(std::string(c.member) + " " + c.value);
+        LogCapture capture;
+        const std::string mapping = std::string(R"({"axes": [{"name": "Vertical", )") +
+                                    R"("positive_keys": ["w"], ")" + c.member + "\": " + c.value +
+                                    "}]}";
+        ASSERT_TRUE(Input::LoadAxes(mapping));
+        const Input::AxisBinding defaults;
+        const Input::AxisBinding* read = Binding("Vertical");
+        ASSERT_NE(read, nullptr);
+        EXPECT_EQ(read->sensitivity, defaults.sensitivity);
+        EXPECT_EQ(read->gravity, defaults.gravity);
+        EXPECT_EQ(read->dead, defaults.dead);
+        EXPECT_EQ(capture.ErrorCount(), 1);
+        EXPECT_TRUE(capture.Contains(std::string("Vertical ") + c.member));
+
+        // The throttle still moves the way it is pushed, by a finite amount.
+        Input::SetKey("w", true);
+        runtime.Frame(0.1);
+        EXPECT_NEAR(Input::GetAxis("Vertical"), 0.3f, 1e-5f);
+        Input::SetKey("w", false);
+        runtime.RunFrames(5, 0.1);
+    }
+    LogCapture capture;
+    EXPECT_FALSE(Input::LoadAxes(R"({"axes": [{"name": "Vertical", "sensitivity": "fast"}]})"));
+    EXPECT_EQ(capture.ErrorCount(), 1);
+}
+
+TEST_F(InputTest, ADamagedPackagedMappingNamesItsFileOnceAndTheBuiltInKeysDrive) {
+    for (const char* text : {"\x89PNG\r\n garbage", R"({"axes": [{"name": "Vertical",
+          "positive_keys": ["w"], "sensitivity": -40}]})"}) {
+        SCOPED_TRACE(text);
+        Resources::RegisterText("input/axes", text);
+        LogCapture capture;
+        Input::LoadDefaultAxes();
+        Input::LoadDefaultAxes();
+        EXPECT_EQ(capture.ErrorCount(), 1);
+        EXPECT_TRUE(capture.Contains("input/axes"));
+        Input::SetKey("w", true);
+        runtime.Frame(0.1);
+        EXPECT_GT(Input::GetAxis("Vertical"), 0);
+        Input::SetKey("w", false);
+        runtime.RunFrames(5, 0.1);
+    }
+    Resources::UnregisterText("input/axes");
+    Input::LoadDefaultAxes();
+}
+
 }  // namespace

@@ -124,5 +124,40 @@ TEST_F(MoneyNoticeTest, NoNoticeShowsBeforeANoticeComponentHasStarted) {
     EXPECT_EQ(label->text, "idle");
 }
 
+TEST_F(MoneyNoticeTest, ANoticeOfLessThanOneSecondShowsNothing) {
+    for (const int32_t seconds : {0, -3}) {
+        MoneyNotification::Show("- $7", engine::Color::red, seconds);
+        Frames(3, 0.05);
+        EXPECT_FALSE(MoneyNotification::isAnimating) << seconds << " s";
+        EXPECT_EQ(label->text, "idle");
+        EXPECT_EQ(Position(), engine::Vector2(100, 50));
+    }
+}
+
+// The notice of the next scene has not started yet when the cash drops: the old text is gone.
+TEST_F(MoneyNoticeTest, ACashDropAfterTheNoticeWasDestroyedShowsNothing) {
+    MoneyNotification::Show("- $1", engine::Color::red, 1);
+    engine::Destroy(&label->gameObject());
+    runtime.Frame(0.05);
+    EXPECT_EQ(MoneyNotification::text, nullptr);
+    EXPECT_FALSE(MoneyNotification::isAnimating);
+    Wallet().SetCurrencyAmount(NuvInAppsCurrencyName::CASH, 5000);
+    MiniMapTrainManager::SetVirtualMoney(3800);
+    runtime.Frame(0.05);
+    EXPECT_FLOAT_EQ(Wallet().GetCurrencyAmount(NuvInAppsCurrencyName::CASH), 3800);
+}
+
+// An older notice going away leaves the one that started after it in charge.
+TEST_F(MoneyNoticeTest, DestroyingAnEarlierNoticeKeepsTheLatestText) {
+    engine::GameObject* newer = engine::CreateGameObject("NewerText");
+    auto* newerLabel = newer->AddComponent<engine::Text>();
+    newer->AddComponent<MoneyNotification>();
+    runtime.Frame(0);
+    ASSERT_EQ(MoneyNotification::text, newerLabel);
+    engine::Destroy(&label->gameObject());
+    runtime.Frame(0.05);
+    EXPECT_EQ(MoneyNotification::text, newerLabel);
+}
+
 }  // namespace
 }  // namespace railmoor

@@ -151,5 +151,20 @@ TEST_F(DecorationTest, EachWheelOverAJointPlaysAShortLivedClick) {
     EXPECT_EQ(engine::GameObject::Find("WheelClick"), nullptr);
 }
 
+TEST_F(DecorationTest, AClickOutlivesNoLongerThanItsTimeWhenTheWagonGoesFirst) {
+    engine::Templates::Register("Sounds/WheelClick", [](GameObject&) {});
+    Transform& bogie = Make("Bogie");
+    auto* sound = bogie.gameObject().AddComponent<PlayWheelSound>();
+    sound->prefabWheelSound = "Sounds/WheelClick";
+    runtime.Frame(0);
+    sound->OnTriggerEnter(*CreateGameObject("Wheel")->AddComponent<engine::BoxCollider>());
+    runtime.RunFrames(5, 0.02);
+    engine::Destroy(&bogie.gameObject());
+    runtime.RunFrames(15, 0.02);  // 0.4 s in all
+    EXPECT_NE(engine::GameObject::Find("WheelClick"), nullptr);
+    runtime.RunFrames(10, 0.02);
+    EXPECT_EQ(engine::GameObject::Find("WheelClick"), nullptr);
+}
+
 }  // namespace
 }  // namespace railmoor

@@ -269,6 +269,8 @@ class FreePlayTest : public ::testing::Test {
     ConvoyManager& Convoys() const { return hub->convoyManager; }
 
     TrainPath path;
+    // False: the scene has no stations, as when the world files did not load.
+    bool withStations = true;
     engine::Runtime runtime;
     MenuController* menu = nullptr;
     MainMenuManager* hub = nullptr;
@@ -371,6 +373,8 @@ inline void FreePlayTest::Build() {
     camera = cameraObject->AddComponent<engine::Camera>();
 
     for (const StationSpot& spot : kStations) {
+        if (!withStations)
+            break;
         GameObject* station = engine::CreateGameObject(ToString(spot.city) + " Station");
         auto* city = station->AddComponent<CitieManager>();
         city->citie = spot.city;

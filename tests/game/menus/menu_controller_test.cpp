@@ -54,10 +54,23 @@ TEST_F(SpawnTest, FirstStartWithAnEmptyStoreStandsTheLs08AtNewYorkRunningBackwar
     EXPECT_FLOAT_EQ(locomotive->convoy[0]->wagonMass, 0);
 }
 
+TEST_F(SpawnTest, ASceneWithoutStationsLeavesTheSavedStationAlone) {
+    engine::prefs::SetString(kLastConvoy, "LS08");
+    engine::prefs::SetString(kLastStation, "Chicago");
+    withStations = false;
+    engine::LogCapture log;
+    StartScene();
+    EXPECT_EQ(engine::prefs::GetString(kLastStation), "Chicago");
+    EXPECT_EQ(menu->currentCitie, nullptr);
+    EXPECT_TRUE(log.Contains("no station with a convoy point"));
+}
+
 struct StoredDirection {
     bool stored;
     int32_t value;
     int32_t expected;
+    // Neither -1 nor 1: one error line, and the default is stored instead.
+    bool nonsense;
 };
 
 class StoredDirectionTest : public FreePlayTest,
@@ -66,15 +79,31 @@ class StoredDirectionTest : public FreePlayTest,
 TEST_P(StoredDirectionTest, DecidesTheFirstSpawn) {
     if (GetParam().stored)
         engine::prefs::SetInt(kLastDirection, GetParam().value);
+    engine::LogCapture log;
     StartScene();
     EXPECT_EQ(Locomotive()->movementDirection, GetParam().expected);
+    EXPECT_EQ(log.ErrorCount(), GetParam().nonsense ? 1 : 0);
+    if (GetParam().nonsense) {
+        EXPECT_EQ(engine::prefs::GetInt(kLastDirection), -1);
+    }
+    menu->ChangeStation(Cities::Boston);
+    EXPECT_EQ(log.ErrorCount(), GetParam().nonsense ? 1 : 0) << "said once";
 }
 
-INSTANTIATE_TEST_SUITE_P(AbsentZeroOrSigned, StoredDirectionTest,
-                         ::testing::Values(StoredDirection{false, 0, -1},
-                                           StoredDirection{true, 0, -1},
-                                           StoredDirection{true, 1, 1},
-                                           StoredDirection{true, -1, -1}));
+INSTANTIATE_TEST_SUITE_P(
+    AbsentZeroOrSigned, StoredDirectionTest,
+    ::testing::Values(StoredDirection{false, 0, -1, false}, StoredDirection{true, 0, -1, true},
+                      StoredDirection{true, 1, 1, false}, StoredDirection{true, -1, -1, false},
+                      StoredDirection{true, 5, -1, true}, StoredDirection{true, -2, -1, true}));
+
+TEST_F(SpawnTest, ADirectionStoredAsTextIsTheDefaultWithOneLine) {
+    engine::prefs::SetString(kLastDirection, "forwards");
+    engine::LogCapture log;
+    StartScene();
+    EXPECT_EQ(Locomotive()->movementDirection, -1);
+    EXPECT_EQ(log.Count("\"forwards\""), 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
+}
 
 TEST_F(SpawnTest, AStoredSecondStartKeepsTheStoredStationAndTrainKeys) {
     engine::prefs::SetString(kLastConvoy, "181");
@@ -89,9 +118,12 @@ TEST_F(SpawnTest, AStoredSecondStartKeepsTheStoredStationAndTrainKeys) {
 TEST_F(SpawnTest, AStationNameNoSceneHoldsFallsBackToNewYorkAndStoresIt) {
     engine::prefs::SetString(kLastConvoy, "LS08");
     engine::prefs::SetString(kLastStation, "Atlantis");
+    engine::LogCapture log;
     StartScene();
     EXPECT_EQ(menu->currentCitie, stations[0]);
     EXPECT_EQ(engine::prefs::GetString(kLastStation), "New_York");
+    EXPECT_EQ(log.Count("\"Atlantis\""), 1);
+    EXPECT_EQ(log.ErrorCount(), 1);
 }
 
 TEST_F(SpawnTest, CheckStationTakesExactMemberNamesOnly) {

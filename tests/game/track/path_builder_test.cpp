@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -163,6 +164,96 @@ TEST(TrackPathResourceTest, LoadsTheResourceAndReportsABadOne) {
     EXPECT_TRUE(LoadTrackPath().empty());
     EXPECT_TRUE(capture.Contains("waypoints: waypoints: 0 samples"));
     engine::Resources::UnregisterText(kWaypointsResource);
+}
+
+// Platform markers for the city with value 0 on the ring.
+void PlatformMarkers(float radius) {
+    engine::GameObject* points = engine::CreateGameObject(kStationPointsName);
+    for (float angle : {10.0f, 40.0f}) {
+        auto* marker = engine::CreateGameObject("Marker", &points->transform());
+        float a = angle * kPi / 180;
+        marker->transform().SetPosition({radius * std::sin(a), 0.7f, radius * std::cos(a)});
+    }
+}
+
+TEST_F(RingCorridorTest, AWalkThatFindsNoCorridorFailsWithoutCachingAndIsTriedAgain) {
+    engine::prefs::OpenInMemory();
+    PlatformMarkers(kRadius);
+    engine::LogCapture capture;
+    EXPECT_TRUE(LoadOrBuildTrackPath({200, 1, 0}, heading).empty());
+    EXPECT_TRUE(capture.Contains("no corridor found at the start point"));
+    EXPECT_TRUE(capture.Contains("Track path not built"));
+    EXPECT_FALSE(engine::prefs::HasKey(keys::kWaypoints)) << "a failed build is not cached";
+
+    // The next start from inside the corridor builds and keeps the path.
+    TrainPath built = LoadOrBuildTrackPath(start, heading);
+    EXPECT_GT(built.size(), 100u);
+    EXPECT_TRUE(engine::prefs::HasKey(keys::kWaypoints));
+    engine::prefs::OpenInMemory();
+}
+
+TEST_F(RingCorridorTest, MarkersOnAnEmptyPathAreReportedAndLeaveItEmpty) {
+    PlatformMarkers(kRadius);
+    engine::LogCapture capture;
+    TrainPath empty;
+    CurveComplexity::DefineStations(empty, *engine::GameObject::Find(kStationPointsName));
+    EXPECT_TRUE(empty.empty());
+    EXPECT_TRUE(capture.Contains("no track path to mark the platforms on"));
+}
+
+TEST_F(RingCorridorTest, ADamagedCacheIsBuiltAgain) {
+    engine::prefs::OpenInMemory();
+    engine::prefs::SetString(keys::kWaypoints, R"({"waypoints":[{"position":)");
+    engine::LogCapture capture;
+    TrainPath built = LoadOrBuildTrackPath(start, heading);
+    EXPECT_GT(built.size(), 100u);
+    EXPECT_TRUE(capture.Contains("building it again"));
+    std::string error;
+    EXPECT_TRUE(ParseTrainPath(engine::prefs::GetString(keys::kWaypoints), error)) << error;
+    engine::prefs::OpenInMemory();
+}
+
+// Damaged copies of the packaged path: each read fails with one line for the whole run.
+TEST(TrackPathResourceTest, ADamagedOrMissingResourceGivesNoPathAndOneLine) {
+    TrainPath three = {{}, {}, {}};
+    for (TrainPathItem& item : three) {
+        item.distance = 2;
+        item.normalDir = 1;
+    }
+    const std::string good = WriteTrainPath({three});
+    struct Case {
+        const char* name;
+        std::string text;  // empty: no resource at all
+        const char* line;
+    };
+    const Case cases[] = {
+        {"missing", "", "Resource not found: waypoints"},
+        {"cut short", good.substr(0, good.size() / 2), "waypoints: "},
+        {"random bytes", "\x89\x13\xfe garbage \x01", "waypoints: "},
+        {"an empty object", "{}", "waypoints: waypoints: 0 samples"},
+        {"two samples", WriteTrainPath({{three[0], three[1]}}), "waypoints: waypoints: 2 samples"},
+    };
+    const std::filesystem::path root = engine::Resources::Root();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() /
+                                        ("railmoor-no-assets-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(empty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Resources::ForgetFailures();
+        if (c.text.empty())
+            engine::Resources::SetRoot(empty);
+        else
+            engine::Resources::RegisterText(kWaypointsResource, c.text);
+        engine::LogCapture capture;
+        EXPECT_TRUE(LoadTrackPath().empty());
+        EXPECT_TRUE(LoadTrackPath().empty());
+        EXPECT_EQ(capture.ErrorCount(), 1);
+        EXPECT_TRUE(capture.Contains(c.line));
+        engine::Resources::UnregisterText(kWaypointsResource);
+        engine::Resources::SetRoot(root);
+    }
+    std::filesystem::remove_all(empty);
+    engine::Resources::ForgetFailures();
 }
 
 }  // namespace

@@ -122,4 +122,42 @@ TEST(TrainPathHolderTest, BadDocumentsAreRefusedWithTheMemberAtFault) {
     EXPECT_FALSE(error.empty());
 }
 
+TEST(TrainPathHolderTest, ValuesNoVehicleCanUseAreSetToSafeDefaultsAndReported) {
+    struct Case {
+        int32_t normalDir, cityIndex;
+        bool repaired;
+    };
+    for (const Case& c :
+         {Case{1, 11, false}, Case{-1, 0, false}, Case{0, 3, true}, Case{7, 3, true},
+          Case{-1, 12, true}, Case{1, -1, true}, Case{-2, 99, true}}) {
+        SCOPED_TRACE(testing::Message() << c.normalDir << " " << c.cityIndex);
+        TrainPathHolder holder = ThreeSamples();
+        holder.waypoints[1].normalDir = c.normalDir;
+        holder.waypoints[1].cityIndex = c.cityIndex;
+        std::string error, repaired;
+        auto read = ParseTrainPath(WriteTrainPath(holder), error, &repaired);
+        ASSERT_TRUE(read) << error;
+        EXPECT_EQ(repaired.empty(), !c.repaired) << repaired;
+        const TrainPathItem& item = read->waypoints[1];
+        EXPECT_TRUE(item.normalDir == -1 || item.normalDir == 1);
+        EXPECT_GE(item.cityIndex, 0);
+        EXPECT_LE(item.cityIndex, 11);
+        const bool cityKnown = c.cityIndex >= 0 && c.cityIndex <= 11;
+        EXPECT_EQ(item.onStation, cityKnown) << "no zone of a city that does not exist";
+        EXPECT_EQ(item.normalDir, c.normalDir == -1 ? -1 : 1);
+    }
+}
+
+TEST(TrainPathHolderTest, TheRepairSaysHowManySamplesAndTheFirst) {
+    TrainPath path = ThreeSamples().waypoints;
+    path[0].normalDir = 5;
+    path[2].normalDir = 0;
+    path[2].cityIndex = 40;
+    EXPECT_EQ(RepairTrainPath(path),
+              "2 samples with normalDir not -1 or 1, set to 1 (first waypoints[0]: 5); "
+              "1 sample with cityIndex of no city, taken out of the station zone "
+              "(first waypoints[2]: 40)");
+    EXPECT_EQ(RepairTrainPath(path), "") << "a repaired path needs nothing more";
+}
+
 }  // namespace

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "toolkit/nuv_billing.h"
+#include "toolkit/nuv_build_config.h"
 #include "toolkit/nuv_tools.h"
 #include "toolkit/pref_keys.h"
 
@@ -37,6 +40,48 @@ TEST_F(WalletTest, StartAmountsAreCreditedOncePerBuildVersion) {
     wallet->StartUp();
     EXPECT_FLOAT_EQ(wallet->GetCurrencyAmount(CASH), 2500);
     EXPECT_FLOAT_EQ(wallet->GetCurrencyAmount(FUEL), 20);
+}
+
+// Stored amounts that make no sense: one error line each, and the start amount instead.
+TEST(WalletStoredValueTest, NonsenseAmountsAreReplacedByTheStartAmountWithOneLine) {
+    struct Case {
+        const char* name;
+        void (*store)(const std::string& key);
+        bool nonsense;
+    };
+    const Case cases[] = {
+        {"NaN", [](const std::string& k) { engine::prefs::SetFloat(k, NAN); }, true},
+        {"negative", [](const std::string& k) { engine::prefs::SetFloat(k, -3); }, true},
+        {"infinite", [](const std::string& k) { engine::prefs::SetFloat(k, INFINITY); }, true},
+        {"text", [](const std::string& k) { engine::prefs::SetString(k, "lots"); }, true},
+        {"integer", [](const std::string& k) { engine::prefs::SetInt(k, 7); }, true},
+        {"zero", [](const std::string& k) { engine::prefs::SetFloat(k, 0); }, false},
+        {"sound", [](const std::string& k) { engine::prefs::SetFloat(k, 4.5f); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::prefs::OpenInMemory();
+        engine::prefs::SetInt(keys::StartAmountsKey(NuvBuildConfig::BUILD_VERSION), 1);
+        c.store(keys::WalletKey("CASH"));
+        c.store(keys::WalletKey("FUEL"));
+        const float sound = engine::prefs::GetFloat(keys::WalletKey("CASH"));
+        engine::LogCapture log;
+        {
+            engine::Runtime runtime;
+            RegisterNuvToolsTemplate();
+            NuvBilling* wallet = NuvTools::Billing();
+            ASSERT_NE(wallet, nullptr);
+            EXPECT_EQ(log.ErrorCount(), c.nonsense ? 2 : 0);
+            EXPECT_EQ(log.Count("stored CASH amount"), c.nonsense ? 1 : 0);
+            EXPECT_EQ(log.Count("stored FUEL amount"), c.nonsense ? 1 : 0);
+            EXPECT_FLOAT_EQ(wallet->GetCurrencyAmount(NuvInAppsCurrencyName::CASH),
+                            c.nonsense ? NuvBilling::kStartCash : sound);
+            EXPECT_FLOAT_EQ(wallet->GetCurrencyAmount(NuvInAppsCurrencyName::FUEL),
+                            c.nonsense ? NuvBilling::kStartFuel : sound);
+            wallet->StartUp();
+            EXPECT_EQ(log.ErrorCount(), c.nonsense ? 2 : 0) << "repaired once";
+        }
+    }
 }
 
 TEST_F(WalletTest, AddRefusesNegativeAmountsAndSaturates) {
