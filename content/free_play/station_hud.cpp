@@ -1,8 +1,10 @@
 #include <string>
 
 #include "content/free_play/cargo_art.h"
+#include "content/free_play/carousel_arrows.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/scene_items.h"
+#include "content/free_play/slot_panel_fit.h"
 #include "content/free_play/station_title.h"
 #include "content/free_play/train_roster.h"
 #include "content/free_play/wallet_readout.h"
@@ -40,6 +42,8 @@ constexpr float kCardGap = 16;
 // Where the wagon slot panel stands open, and off screen to the left.
 constexpr float kSlotPanelOpenX = 408;
 constexpr float kSlotPanelClosedX = -1800;
+// The widest the slot panel grows, for the longest trains.
+constexpr float kSlotPanelWidth = 1180;
 constexpr float kDepartDiameter = 220;
 
 engine::Color TypeColor(Train::TrainType type) {
@@ -52,6 +56,18 @@ engine::Color TypeColor(Train::TrainType type) {
             return theme::kGreen;
     }
     return theme::kSteel;
+}
+
+HudArt TypeIcon(Train::TrainType type) {
+    switch (type) {
+        case Train::TrainType::Steam:
+            return HudArt::IconSteam;
+        case Train::TrainType::Eletric:
+            return HudArt::IconElectric;
+        case Train::TrainType::Diesel:
+            return HudArt::IconDiesel;
+    }
+    return HudArt::IconTrain;
 }
 
 const char* TypeName(Train::TrainType type) {
@@ -105,14 +121,15 @@ ButtonFuel* FuelGauge(GameObject& group) {
 
 // Shown when a paid departure finds the tank empty.
 GameObject* NoFuelPanel(GameObject& canvas) {
+    // Wide enough that the longest line keeps a clear margin from the edges.
     GameObject* panel =
-        Panel(canvas, "PanelFuel", anchor::kCenter, {0, 40}, {760, 380}, theme::kPanelDeep);
+        Panel(canvas, "PanelFuel", anchor::kCenter, {0, 40}, {960, 380}, theme::kPanelDeep);
     GameObject* icon = Element(*panel, "Icon", anchor::kTop, {0, -30}, {110, 110});
     AddPicture(*icon, HudArt::Disc, theme::kRed);
     AddPicture(*Fill(*icon, "Glyph", 22), HudArt::IconFuel, theme::kText);
-    AddLabel(*Element(*panel, "Title", anchor::kTop, {0, -160}, {700, 60}), "OUT OF FUEL",
+    AddLabel(*Element(*panel, "Title", anchor::kTop, {0, -160}, {840, 60}), "OUT OF FUEL",
              theme::kTitleSize, theme::kText);
-    AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {700, 40}),
+    AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {840, 40}),
              "EVERY STATION YOU REACH GIVES YOU ONE FUEL BACK", theme::kSmallSize, theme::kTextDim);
     PillButtonParts close =
         PillButton(*panel, "ButtonClose", anchor::kBottom, {0, 30}, {300, 90}, "OK", theme::kBlue);
@@ -136,7 +153,7 @@ GameObject* TrainCard(GameObject& content, const RosterEntry& entry, int index) 
     select->SetActive(index == ConvoyManager::kFirstSelectedTrain);
     GameObject* badge = Element(*card, "Badge", anchor::kTop, {0, -18}, {120, 120});
     AddPicture(*badge, HudArt::Disc, TypeColor(train.trainType));
-    AddPicture(*Fill(*badge, "Icon", 24), HudArt::IconTrain, theme::kText);
+    AddPicture(*Fill(*badge, "Icon", 20), TypeIcon(train.trainType), theme::kText);
     AddLabel(*Element(*card, "Name", anchor::kBottom, {0, 46}, {280, 40}), std::string(entry.title),
              theme::kLabelSize, theme::kText);
     AddLabel(*Element(*card, "Kind", anchor::kBottom, {0, 16}, {280, 30}),
@@ -177,6 +194,21 @@ void Carousel(GameObject& bottom, StationHud& hud) {
     scroll_rect->viewport = &Rect(*viewport);
     for (size_t i = 0; i < kTrainRoster.size(); ++i)
         TrainCard(*content, kTrainRoster[i], static_cast<int>(i));
+    // Arrows over the row's ends show that it scrolls, and scroll it a card at a press.
+    auto* arrows = bottom.AddComponent<CarouselArrows>();
+    arrows->scroll = scroll_rect;
+    arrows->step = kCardSize.x + kCardGap;
+    for (const int direction : {-1, 1}) {
+        IconButtonParts arrow = IconButton(
+            bottom, direction < 0 ? "ScrollTrainsLeft" : "ScrollTrainsRight",
+            direction < 0 ? anchor::kLeft : anchor::kRight, {-12.0f * direction, 0},
+            theme::kTouchTarget, direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight,
+            theme::kPanelDeep);
+        auto* button = arrow.object->AddComponent<engine::Button>();
+        button->targetGraphic = arrow.face;
+        button->onClick.AddListener(arrows, [arrows, direction] { arrows->Scroll(direction); });
+        (direction < 0 ? arrows->left : arrows->right) = arrow.object;
+    }
     hud.trainScroll = scroll;
     hud.trainScrollContent = content;
 }
@@ -184,7 +216,7 @@ void Carousel(GameObject& bottom, StationHud& hud) {
 // The wagon slots of the selected train, sliding in beside its card.
 GameObject* SlotPanel(GameObject& bottom) {
     GameObject* panel = Element(bottom, "WagonAttachedPanel", {{0, 0}, {0, 1}, {0, 0.5f}},
-                                {kSlotPanelClosedX, 0}, {1180, -30});
+                                {kSlotPanelClosedX, 0}, {kSlotPanelWidth, -30});
     AddPicture(*panel, HudArt::Panel, theme::kPanel, 1.5f);
     auto* pictures = panel->AddComponent<ImageRepository>();
     for (int m = 0; m < EnumCount<Wagon::WagonModels>(); ++m) {
@@ -214,6 +246,10 @@ GameObject* SlotPanel(GameObject& bottom) {
         engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll_rect->content = &Rect(*content);
     scroll_rect->viewport = &Rect(*viewport);
+    auto* fit = panel->AddComponent<SlotPanelFit>();
+    fit->content = &Rect(*content);
+    fit->margin = 16 + 16;
+    fit->maxWidth = kSlotPanelWidth;
     return panel;
 }
 

@@ -73,7 +73,9 @@ float VortTrainEngine::Brake() const {
 void VortTrainEngine::UpdateHUD() {
     using engine::Mathf::Lerp;
     const float running = std::fabs(speed);
-    const float power = std::fabs(potency);
+    // What the locomotive delivers: the traction the brake lets through, not the power it
+    // builds towards (which stays up while the brake holds the convoy).
+    const float power = std::fabs(engineForce);
     if (textSpeedometer)
         WriteInteger(*textSpeedometer, std::floor(running * 3.6f));
     if (imageSpeedometerNeedle)

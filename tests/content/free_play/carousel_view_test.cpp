@@ -7,6 +7,7 @@
 
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/convoy_manager.h"
 #include "game/menus/main_menu_manager.h"
@@ -51,6 +52,60 @@ TEST_F(CarouselViewTest, AfterARestartTheMarkIsOnTheTrainInUse) {
             }
         }
     }
+}
+
+// The wagon bar is as long as the train needs: a short one for two slots, the full width for
+// twenty (where the rest scrolls).
+TEST_F(CarouselViewTest, TheWagonBarIsSizedToTheTrain) {
+    StartGame();
+    auto panelWidth = [] {
+        engine::Canvas::ForceUpdateCanvases();
+        return engine::RectTransform::Of(Object("WagonAttachedPanel")).rect().width;
+    };
+    Choose("LS08");  // two slots
+    const float two = panelWidth();
+    engine::Transform* holder =
+        Object("WagonAttachedPanel").transform().Find("WagonScroll/Viewport/Content");
+    ASSERT_NE(holder, nullptr);
+    engine::RectTransform* slots = &engine::RectTransform::Of(holder->gameObject());
+    EXPECT_GE(two, slots->rect().width) << "every slot fits";
+    EXPECT_LT(two, 500);
+    Choose("LS08");
+    Choose("VORTAN");  // twenty slots
+    EXPECT_FLOAT_EQ(panelWidth(), 1180);
+    EXPECT_GT(slots->rect().width, 1180) << "the rest scrolls";
+}
+
+// Arrows show that the row of ten trains scrolls, and a press moves it by one card.
+TEST_F(CarouselViewTest, ArrowsShowAndScrollTheRow) {
+    engine::Screen::Report(1280, 720, 96);
+    StartGame();
+    engine::GameObject& left = Object("ScrollTrainsLeft");
+    engine::GameObject& right = Object("ScrollTrainsRight");
+    engine::RectTransform& row = engine::RectTransform::Of(Object("TrainScrollContent"));
+    runtime.Frame(kFrame);
+    EXPECT_FALSE(left.activeSelf()) << "nothing before the first train";
+    ASSERT_TRUE(right.activeSelf()) << "more trains than the view holds";
+    const float start = row.anchoredPosition().x;
+    for (int press = 1; press <= 20 && right.activeSelf(); ++press) {
+        engine::Canvas::ForceUpdateCanvases();
+        const engine::Vector2 at = engine::RectTransform::Of(right).ScreenBounds().center();
+        engine::EventSystem::PointerDown(engine::EventSystem::kMouse, at);
+        engine::EventSystem::PointerUp(engine::EventSystem::kMouse, at);
+        runtime.Frame(kFrame);
+        if (press == 1) {
+            EXPECT_FLOAT_EQ(row.anchoredPosition().x, start - 316) << "one card";
+            EXPECT_TRUE(left.activeSelf());
+        }
+    }
+    EXPECT_FALSE(right.activeSelf()) << "the last train reached";
+    engine::Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(engine::RectTransform::Of(Card("4268")->gameObject())
+                    .ScreenBounds()
+                    .Overlaps(engine::RectTransform::Of(Object("TrainScroll")).ScreenBounds()));
+    Choose("VIS");
+    EXPECT_FALSE(left.activeSelf()) << "no arrows while a train is open";
+    EXPECT_FALSE(right.activeSelf());
 }
 
 struct ScreenCase {

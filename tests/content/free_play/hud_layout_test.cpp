@@ -13,6 +13,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/data/button_fuel.h"
 #include "game/track/custom_ui_button.h"
 #include "game_fixture.h"
 
@@ -132,6 +133,52 @@ TEST_P(HudLayoutTest, EveryTextStaysOnScreen) {
             EXPECT_GE(box.yMin(), screen.yMin() - 0.5f) << text->text;
             EXPECT_LE(box.yMax(), screen.yMax() + 0.5f) << text->text;
         }
+}
+
+// Over the whole sweep of each needle, its pointer stays clear of the figure and the unit.
+TEST_P(HudLayoutTest, NeedlesNeverCoverTheReadouts) {
+    Show(GetParam());
+    struct Dial {
+        const char* name;
+        const char* readout;
+        float from, to;  // needle angles at rest and at the top of the scale
+    };
+    for (const Dial& d : {Dial{"SpeedometerBackground", "TextSpeedometer", 135, -135},
+                          Dial{"TachometerBackground", "TextTachometer", 150, -150}}) {
+        engine::Transform& dial = Object(d.name).transform();
+        engine::Transform* needle = dial.Find("Needle");
+        ASSERT_NE(needle, nullptr);
+        engine::Transform* pointer = needle->Find("Pointer");
+        ASSERT_NE(pointer, nullptr) << d.name;
+        const engine::Rect figure =
+            engine::RectTransform::Of(dial.Find(d.readout)->gameObject()).ScreenBounds();
+        const engine::Rect unit =
+            engine::RectTransform::Of(dial.Find("Unit")->gameObject()).ScreenBounds();
+        for (int step = 0; step <= 60; ++step) {
+            const float angle = d.from + (d.to - d.from) * static_cast<float>(step) / 60;
+            needle->SetLocalEulerAngles({0, 0, angle});
+            const engine::Rect tip =
+                engine::RectTransform::Of(pointer->gameObject()).ScreenBounds();
+            EXPECT_FALSE(tip.Overlaps(figure)) << d.name << " at " << angle;
+            EXPECT_FALSE(tip.Overlaps(unit)) << d.name << " at " << angle;
+        }
+    }
+}
+
+// The out-of-fuel notice keeps a margin between its lines and its edges.
+TEST_P(HudLayoutTest, TheFuelNoticeHasRoomAroundItsText) {
+    Show(GetParam());
+    auto* fuel = engine::FindObjectOfType<ButtonFuel>();
+    ASSERT_TRUE(fuel && fuel->panelFuel);
+    engine::GameObject& panel = *fuel->panelFuel;
+    panel.SetActive(true);
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect box = engine::RectTransform::Of(panel).ScreenBounds();
+    const float units = 1 / panel.GetComponentInParent<engine::Canvas>()->scaleFactor();
+    for (engine::Text* text : panel.GetComponentsInChildren<engine::Text>()) {
+        const float glyphs = text->preferredWidth() / units;
+        EXPECT_LE(glyphs + 2 * 40 / units, box.width) << text->text;
+    }
 }
 
 // The fade at the start and on each train change darkens the screen to its edges.
