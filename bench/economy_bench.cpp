@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "bench/scratch_store.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
@@ -44,10 +45,14 @@ void BM_LoadBalancingData(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadBalancingData);
 
+// Saved as the game saves it: into the store file, flushed.
 void BM_SaveStateFullEconomy(benchmark::State& state) {
     FullEconomy economy;
-    for (auto _ : state)
+    bench_support::ScratchStore store("economy");
+    for (auto _ : state) {
         economy.holder->SaveState();
+        engine::prefs::Save();
+    }
 }
 BENCHMARK(BM_SaveStateFullEconomy);
 

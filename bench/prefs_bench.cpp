@@ -1,36 +1,15 @@
 // The preferences store on a real file: the per-frame write and read, and Save after a batch.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/scratch_store.h"
 #include "engine/prefs/preferences.h"
 
 namespace prefs = engine::prefs;
 
 namespace {
-
-// A store file in a folder of its own, removed afterwards.
-class ScratchStore {
-  public:
-    ScratchStore()
-        : dir_(std::filesystem::temp_directory_path() /
-               ("railmoor-bench-prefs-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(dir_);
-        prefs::Open(dir_ / "prefs.sqlite");
-    }
-    ~ScratchStore() {
-        prefs::OpenInMemory();
-        std::filesystem::remove_all(dir_);
-    }
-    ScratchStore(const ScratchStore&) = delete;
-    ScratchStore& operator=(const ScratchStore&) = delete;
-
-  private:
-    std::filesystem::path dir_;
-};
 
 // About the size of a saved game: economy, convoys, wallet, achievements, camera poses.
 void FillSavedGame() {
@@ -41,7 +20,7 @@ void FillSavedGame() {
 
 // A camera pose component writes its floats every frame; each write here is a new value.
 void BM_SetFloat(benchmark::State& state) {
-    ScratchStore store;
+    bench_support::ScratchStore store;
     FillSavedGame();
     float value = 0.0f;
     for (auto _ : state) {
@@ -53,7 +32,7 @@ void BM_SetFloat(benchmark::State& state) {
 BENCHMARK(BM_SetFloat);
 
 void BM_GetFloat(benchmark::State& state) {
-    ScratchStore store;
+    bench_support::ScratchStore store;
     FillSavedGame();
     prefs::SetFloat("INAPP_PURCHASED_CASH", 1250.0f);
     for (auto _ : state)
@@ -63,7 +42,7 @@ BENCHMARK(BM_GetFloat);
 
 // The time of the Save alone, after the given number of changed keys.
 void BM_SaveAfterBatch(benchmark::State& state) {
-    ScratchStore store;
+    bench_support::ScratchStore store;
     FillSavedGame();
     std::vector<std::string> keys;
     for (int64_t i = 0; i < state.range(0); ++i)

@@ -15,6 +15,7 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
 
@@ -53,6 +54,8 @@ void BM_ManyBoxes(benchmark::State& state) {
         return;
     }
     renderer.Attach(runtime);
+    // A stated level with shadows, whatever the cases before this one left in force.
+    QualitySettings::SetQualityLevel(3);
     RenderSettings::Reset();
     RenderSettings::current().fog = true;
     auto* sun = CreateGameObject("Sun")->AddComponent<Light>();
@@ -90,6 +93,7 @@ void BM_ManyBoxes(benchmark::State& state) {
     state.counters["triangles"] = stats.triangles;
     state.counters["boxes"] = side * side;
     renderer.Detach();
+    QualitySettings::Reset();
 }
 
 BENCHMARK(BM_ManyBoxes)->Arg(20)->Arg(45)->Unit(benchmark::kMillisecond)->Iterations(30);

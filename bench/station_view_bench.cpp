@@ -4,6 +4,7 @@
 #include <epoxy/gl.h>
 
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "content/parts/track_piece.h"
@@ -19,12 +20,14 @@
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
 #include "engine/resources/templates.h"
 #include "game/data/train.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/nuv_loading_scene.h"
 
 namespace {
 
@@ -86,6 +89,19 @@ void StationWithConvoy(TrainPath& path) {
     engine->convoy = InstantiateWagons(convoy->transform(), loco, wagons, path, 0.4f, false);
 }
 
+constexpr int kGamesChoice = -1;
+
+// Every case draws at a stated level, whatever the cases before it left behind.
+void UseQualityLevel(int level) {
+    QualitySettings::Reset();
+    if (level == kGamesChoice) {
+        NuvLoadingScene chooser;  // the loading scene's choice for this device and screen
+        chooser.SelectAutomaticQuality();
+    } else {
+        QualitySettings::SetQualityLevel(level);
+    }
+}
+
 void BM_StationViewWithTwentyWagons(benchmark::State& state) {
     WindowOptions options;
     options.offscreen = true;
@@ -103,6 +119,8 @@ void BM_StationViewWithTwentyWagons(benchmark::State& state) {
         return;
     }
     renderer.Attach(runtime);
+    UseQualityLevel(static_cast<int>(state.range(0)));
+    state.SetLabel("quality " + std::to_string(QualitySettings::GetQualityLevel()));
     RegisterContent();
     SkyAndCamera();
     MeanFrame(runtime, *window, 3);
@@ -119,8 +137,15 @@ void BM_StationViewWithTwentyWagons(benchmark::State& state) {
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     renderer.Detach();
+    QualitySettings::Reset();
 }
 
-BENCHMARK(BM_StationViewWithTwentyWagons)->Unit(benchmark::kMillisecond)->Iterations(20);
+// The level the game picks on this machine, then the level it picked before software
+// renderers counted as low-end devices.
+BENCHMARK(BM_StationViewWithTwentyWagons)
+    ->Arg(kGamesChoice)
+    ->Arg(4)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
 
 }  // namespace

@@ -19,11 +19,15 @@
 #include "engine/ui/toggle.h"
 #include "game/economy/update_status_event.h"
 #include "game/menus/button_upgrade_city.h"
+#include "game/menus/device_back_button.h"
+#include "game/menus/free_play_back_key.h"
 #include "game/menus/mini_map_button_select_letters.h"
+#include "game/menus/mini_map_buy_with_virtual_money_behaviour.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/mini_map_no_money_bhehaviour.h"
+#include "game/menus/mini_map_pause_behaviour.h"
 #include "game/menus/mini_map_updade_status_to_ui_behaviour.h"
 
 namespace railmoor {
@@ -158,6 +162,13 @@ MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
     object.AddComponent<UpdateStatusEvent>();
     auto* status = object.AddComponent<MiniMapUpdadeStatusToUIBehaviour>();
     GameObject* map = MapFrame(object, *hub);
+    BuildMapView(*map, *hub);
+    object.AddComponent<MiniMapPauseBehaviour>();
+    object.AddComponent<MiniMapBuyWithVirtualMoneyBehaviour>()->cashRegister = cash;
+    object.AddComponent<FreePlayBackKey>();
+    auto* back = object.AddComponent<DeviceBackButton>();
+    back->targetObject = &object;
+    back->functionTarget = FreePlayBackKey::kMethod;
     hub->MapScroll = map;
     messages->miniMap = map;
     status->cashText = DetailPanel(object, *detail, *hub);

@@ -28,6 +28,7 @@ struct StationHud {
     engine::GameObject* trainScrollContent = nullptr;
     engine::GameObject* wagonAttachedPanel = nullptr;
     engine::GameObject* miniMapButton = nullptr;
+    engine::GameObject* wagonSelectionPanel = nullptr;
 };
 
 struct DrivingHud {
@@ -44,5 +45,7 @@ DrivingHud BuildDrivingHud(engine::Scene& scene);
 // The canvas, its message box and the station detail panel, with the hub's components on it.
 MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene);
 Overlay BuildOverlay(engine::Scene& scene);
+// The wagon list of the station HUD's drop-down; its logic goes on the station menu hub's object.
+void BuildWagonShop(const StationHud& hud, engine::GameObject& controller);
 
 }  // namespace railmoor

@@ -13,11 +13,15 @@
 #include "game/cameras/convoy_follow_camera.h"
 #include "game/cameras/station_showcase_camera.h"
 #include "game/data/button_fuel.h"
+#include "game/economy/goods_controller.h"
 #include "game/menus/deppart_button.h"
+#include "game/menus/free_play_back_key.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
+#include "game/menus/mini_map_hud_button.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/scroll_trains_behaviour.h"
+#include "game/menus/slider_zoom_controller_behaviour.h"
 #include "game/track/custom_ui_button.h"
 #include "game/track/keyboard_controller.h"
 
@@ -59,11 +63,19 @@ void Controllers(Scene& scene) {
     carousel->scrollTrain = station.trainScroll;
     carousel->wagonAttachedPanel = station.wagonAttachedPanel;
     controller->AddComponent<KeyboardController>();
+    // The loading scenes' props and the camera's flight along the convoy.
+    controller->AddComponent<GoodsController>()->cameraGame = &camera->transform();
+    BuildWagonShop(station, *controller);
 
-    // The map opens from the station HUD and from the road.
-    for (GameObject* button : {station.miniMapButton, driving.pauseButton})
-        button->GetComponent<engine::Button>()->onClick.AddListener(hub,
-                                                                    [hub] { hub->OnMenuShow(); });
+    // The map opens from the station HUD; on the road the pause button stops the drive first.
+    station.miniMapButton->GetComponent<engine::Button>()->onClick.AddListener(
+        hub, [hub] { hub->OnMenuShow(); });
+    auto* pause = driving.pauseButton->AddComponent<MiniMapHUDButton>();
+    pause->gameHUD = driving.root;
+    pause->gpsConfig = hub->MapScroll->GetComponent<SliderZoomControllerBehaviour>();
+    driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(driving.pauseButton,
+                                                                            "OnGamePause");
+    hub->GetComponent<FreePlayBackKey>()->pauseButton = pause;
     if (engine::Transform* view = driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera"))
         view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &camera->gameObject();
 }

@@ -9,11 +9,16 @@ namespace railmoor {
 
 class ImageMiniMapManager;
 class MiniMapMenuManager;
+class SliderZoomControllerBehaviour;
 
 // The minimap's icon set: station markers, level icons, one icon per cargo type, the top level.
 void FillMinimapIcons(ImageMiniMapManager& images);
 // The offer, hidden, in the middle of the canvas; its logic goes on the hub's object.
 void BuildPurchaseOffer(engine::GameObject& canvas, MiniMapMenuManager& hub,
                         ImageMiniMapManager& images);
+
+// The map of the railway inside `map` (the canvas's map frame): the line, a button per city,
+// the train marker and the zoom buttons; the map's switch and marker go on the hub's object.
+SliderZoomControllerBehaviour* BuildMapView(engine::GameObject& map, MiniMapMenuManager& hub);
 
 }  // namespace railmoor

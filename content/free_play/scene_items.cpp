@@ -1,5 +1,6 @@
 #include "content/free_play/scene_items.h"
 
+#include <string>
 #include <vector>
 
 #include "content/free_play/free_play_world.h"
@@ -15,6 +16,7 @@
 #include "game/menus/button_selected_behaviour.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
+#include "game/menus/wagon_percentage_indicator.h"
 #include "game/track/mail_hook.h"
 
 namespace railmoor {
@@ -52,6 +54,15 @@ void WagonSlot(engine::GameObject& root) {
     engine::GameObject* cargo =
         Element(*picture, "Cargo", anchor::kBottomRight, {14, -20}, {48, 48});
     AddPicture(*cargo, HudArt::IconStar, theme::kGold)->raycastTarget = false;
+    // How full the wagon is: ten bars along the card's foot, lit from the left.
+    engine::GameObject* bars =
+        Element(root, WagonPercentageIndicator::kBarsContent, anchor::kBottom, {0, 10}, {110, 14});
+    for (int i = 0; i < WagonPercentageIndicator::kBars; ++i) {
+        engine::GameObject* bar =
+            Element(*bars, "Bar" + std::to_string(i), anchor::kLeft, {i * 11.0f, 0}, {9, 14});
+        AddPicture(*bar, HudArt::PanelFlat, theme::kGold)->raycastTarget = false;
+        bar->SetActive(false);
+    }
     root.AddComponent<ButtonSelectedBehaviour>();
 }
 

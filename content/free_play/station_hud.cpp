@@ -24,6 +24,7 @@
 #include "game/data/panel_money.h"
 #include "game/economy/convoy_manager.h"
 #include "game/menus/animation_block.h"
+#include "game/menus/button_active_map.h"
 #include "game/menus/button_train.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/image_repository.h"
@@ -311,6 +312,8 @@ StationHud BuildStationHud(engine::Scene& scene) {
     PillButtonParts last =
         PillButton(*left, "ButtonLastStation", anchor::kTopLeft, {36, -260}, {400, 84},
                    "LAST STATION", theme::kOrange, HudArt::IconArrowLeft);
+    last.object->AddComponent<ButtonActiveMap>();
+    last.button->onClick.AddMessage(last.object, "ReturnToLastStation");
     last.object->SetActive(false);
     GameObject* right = Fill(*banner, "MoveToRightAnims");
     IconButtonParts map = IconButton(*right, "MiniMapButton", anchor::kTopRight, {-36, -24}, 112,
@@ -334,7 +337,8 @@ StationHud BuildStationHud(engine::Scene& scene) {
     Carousel(*bottom, hud);
     hud.wagonAttachedPanel = SlotPanel(*bottom);
     // The wagon drop-down of the slot panel; it opens over the carousel when a slot is pressed.
-    Element(canvas, "WagonSelectionPanel", anchor::kBottom, {0, kBottomHeight + 40}, {0, 0});
+    hud.wagonSelectionPanel =
+        Element(canvas, "WagonSelectionPanel", anchor::kBottom, {0, kBottomHeight + 40}, {0, 0});
 
     GameObject* animation = Element(canvas, "AnimationMode", anchor::kStretch, {}, {});
     AddLabel(*Element(*animation, "Caption", anchor::kCenter, {0, 260}, {1200, 80}), "ALL ABOARD!",

@@ -26,6 +26,8 @@ void ButtonBuyCity::OnBuy() {
     MiniMapTrainManager* economy = hub_ ? hub_->trainManager.get() : nullptr;
     if (!economy)
         return;
+    // The city, the flag and the cash reach the disk in one flush.
+    engine::prefs::Action purchase;
     const Cities offered = Offered();
     // Pressed twice while the offer closes, or offered a station owned already: only close.
     if (economy->FindCity(offered)) {
@@ -47,7 +49,7 @@ void ButtonBuyCity::OnBuy() {
     const bool first = engine::prefs::GetInt(achievement) != 1;
     if (first)
         engine::prefs::SetInt(achievement, 1);
-    // The wallet flushes the store: the city and the flag go to disk with the cash.
+    // The purchase is written before the cash, so no order of writes pays for nothing.
     MiniMapTrainManager::SetVirtualMoney(cash - price);
     hub_->OnUpdadeStatusToUI();
     hub_->OnBuyCity(offered);

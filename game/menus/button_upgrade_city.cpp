@@ -1,6 +1,7 @@
 #include "game/menus/button_upgrade_city.h"
 
 #include "engine/core/game_object.h"
+#include "engine/prefs/preferences.h"
 #include "game/economy/city.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -19,6 +20,8 @@ void ButtonUpgradeCity::OnPointerClick() {
     City* city = detail ? detail->_city : nullptr;
     if (!city)
         return;
+    // The new level and the cash reach the disk in one flush.
+    engine::prefs::Action upgrade;
     city->BuyCityUpgrade();
     if (hub_) {
         hub_->OnUpdadeStatus();

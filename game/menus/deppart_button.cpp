@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/button_train.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -114,10 +115,24 @@ void DeppartButton::RestartLights() {
 }
 
 void DeppartButton::activeHud() {
+    EnableConvoy();
     SetActive(VortTrainEngine::gameHUD, true);
 }
 
+void DeppartButton::EnableConvoy() {
+    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
+        locomotive->SetEnabled(true);
+        for (TrainJoint* wagon : locomotive->convoy)
+            wagon->SetEnabled(true);
+    }
+}
+
 void DeppartButton::OnDepart() {
+    // A departure never runs on stopped time: whatever left the game paused gives way.
+    if (engine::Time::timeScale() == 0 && _menuManager && _menuManager->miniMapMenuManager) {
+        _menuManager->miniMapMenuManager->SetMapOpen(false);
+        NuvTools::PauseGame(false);
+    }
     // The fuel spent and every key the departure writes reach the disk together.
     engine::prefs::Action departure;
     NuvBilling* wallet = NuvTools::Billing();
@@ -138,18 +153,19 @@ void DeppartButton::OnDepart() {
             _menuManager->isFirstExec = false;
     }
     const bool leavingStation = _menuManager && _menuManager->isInStation;
-    StartCoroutine(StartAniSign(leavingStation));
+    StartCoroutine(StartAniSign());
     firstExec = false;
     SetState(departButtonState::OnResume);
 
-    if (VortTrainEngine* locomotive = menuController_ ? menuController_->Locomotive() : nullptr) {
-        locomotive->SetEnabled(true);
-        for (TrainJoint* wagon : locomotive->convoy)
-            wagon->SetEnabled(true);
-    }
-    // Leaving a station, the driving HUD comes in at the end of the animation, once the station
-    // HUD has gone, so the two are never drawn over each other.
-    if (!leavingStation)
+    // On the road the convoy keeps its speed, so it moves again only with the driving HUD up.
+    // From a station the driving HUD waits for the loading scenes when any play, else for the
+    // end of the animation, once the station HUD has gone: the two are never drawn together.
+    hudAtAnimationEnd_ = false;
+    if (leavingStation) {
+        EnableConvoy();
+        hudAtAnimationEnd_ =
+            !menuController_ || !PlayCargoScenes(*menuController_, goodsAnimations);
+    } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
 }
@@ -188,7 +204,7 @@ void DeppartButton::AnimationStep(int step) {
     MoveX(rectButtonsMoveLeft, -moved);
 }
 
-engine::Routine DeppartButton::StartAniSign(bool showHudAtEnd) {
+engine::Routine DeppartButton::StartAniSign() {
     SetActive(animationMode, true);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(false);
@@ -212,7 +228,7 @@ engine::Routine DeppartButton::StartAniSign(bool showHudAtEnd) {
 
     if (menuController_)
         SetActive(menuController_->mainMenuHUD, false);
-    if (showHudAtEnd)
+    if (hudAtAnimationEnd_)
         activeHud();
     if (railwayController_)
         railwayController_->OnDeppartButton();

@@ -79,7 +79,7 @@ class DeppartButton : public engine::Component {
     void OnDepart();
     // Shows the icon of `deppart` and the price text; the state itself stays.
     void CheckDeppartButton(departButtonState deppart, const std::string& price);
-    // Shows the driving HUD.
+    // Shows the driving HUD, with the convoy running.
     void activeHud();
     // Green lamp off, red lamp on.
     void RestartLights();
@@ -91,16 +91,19 @@ class DeppartButton : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    // The turn and slide, on time; at its end the station HUD goes and, when `showHudAtEnd`, the
-    // driving HUD comes.
-    engine::Routine StartAniSign(bool showHudAtEnd);
+    // The turn and slide, on time; at its end the station HUD goes and, unless cargo scenes
+    // bring it later, the driving HUD comes.
+    engine::Routine StartAniSign();
     // Turn step `step` (0 to 44), then slide step `step` - 45 (0 to 59).
     void AnimationStep(int step);
     void ShowIcon(departButtonState state);
+    void EnableConvoy();
     // Moves the selection mark of the carousel to the train in use.
     void MarkRunningTrain();
 
     departButtonState _state = departButtonState::OnPLay;
+    // Leaving a station with no cargo scenes to play: the animation's end shows the driving HUD.
+    bool hudAtAnimationEnd_ = false;
     ButtonTrain* _buttonTrain = nullptr;
     ButtonFuel* sceneButtonFuel_ = nullptr;
     ButtonFuel* ownButtonFuel_ = nullptr;

@@ -41,6 +41,11 @@ bool MiniMapCityBuyBehaviour::IsOpen() const {
     return buyMenu && buyMenu->activeSelf();
 }
 
+void MiniMapCityBuyBehaviour::Close() {
+    if (buyMenu)
+        buyMenu->SetActive(false);
+}
+
 void MiniMapCityBuyBehaviour::BuyCityMenu(Cities city) {
     if (!IsDefined(city) || !buyMenu)
         return;

@@ -32,6 +32,7 @@ class MiniMapCityBuyBehaviour : public engine::Component {
     // exist are ignored.
     void BuyCityMenu(Cities city);
     bool IsOpen() const;
+    void Close();
 
     void Awake() override;
     void OnEnable() override;

@@ -3,12 +3,15 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preferences.h"
 #include "engine/ui/canvas.h"
 #include "game/menus/button_train.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/mini_map_city_buy_behaviour.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_no_money_bhehaviour.h"
+#include "toolkit/pref_keys.h"
 
 namespace railmoor {
 namespace {
@@ -18,16 +21,6 @@ engine::GameObject* FindPanel(const char* name) {
     if (!panel)
         engine::log::Error(MiniMapMenuManager::kMissingPanelError);
     return panel;
-}
-
-void Toggle(engine::Canvas* canvas) {
-    if (canvas)
-        canvas->SetEnabled(!canvas->IsEnabled());
-}
-
-void Toggle(engine::GameObject* object) {
-    if (object)
-        object->SetActive(!object->activeSelf());
 }
 
 }  // namespace
@@ -40,11 +33,15 @@ void MiniMapMenuManager::Awake() {
     CashRegisterSound = GetComponent<engine::AudioSource>();
     messagePanel_ = GetComponent<MiniMapNoMoneyBhehaviour>();
     detail_ = GetComponent<MiniMapDetailShowBehaviour>();
+    offer_ = GetComponent<MiniMapCityBuyBehaviour>();
 }
 
 void MiniMapMenuManager::Start() {
     if (canvas)
         canvas->SetEnabled(false);
+    // The station the game starts at is the last one, until the next stop.
+    if (auto stored = ParseCities(engine::prefs::GetString(keys::kLastStation)))
+        LastStation = static_cast<int32_t>(*stored);
 }
 
 void MiniMapMenuManager::OnNoMoneyMessage(const std::string& message) {
@@ -71,19 +68,44 @@ void MiniMapMenuManager::PlayCashSount() {
 void MiniMapMenuManager::OnMiniMapDetailShowOutside(Cities city) {
     const bool wasOpen = isInStation;
     isInStation = !isInStation;
+    // The view's panels are set, not toggled, so that a message box or the map that had the
+    // canvas on does not turn the view off.
     if (wasOpen) {
-        Toggle(MapScroll);
-        Toggle(canvas);
+        if (MapScroll)
+            MapScroll->SetActive(true);
+        HideDetailAndOffer();
+        if (canvas)
+            canvas->SetEnabled(isMiniMapMenuOn);
         return;
     }
-    Toggle(canvas);
-    Toggle(MapScroll);
+    if (canvas)
+        canvas->SetEnabled(true);
+    if (MapScroll)
+        MapScroll->SetActive(false);
+    if (messagePanel_)
+        messagePanel_->_closeCanvas = false;
     ShowStationDetail(city);
     if (mainMenuManager && mainMenuManager->canvas)
         if (engine::Transform* button =
                 mainMenuManager->canvas->transform().Find(kLastStationButtonPath))
             button->gameObject().SetActive(!mainMenuManager->isInStation);
     ReselectTrainAtStation();
+}
+
+void MiniMapMenuManager::ShowMapOnly(bool open) {
+    isInStation = false;
+    if (MapScroll)
+        MapScroll->SetActive(true);
+    HideDetailAndOffer();
+    if (open && messagePanel_)
+        messagePanel_->_closeCanvas = false;
+}
+
+void MiniMapMenuManager::HideDetailAndOffer() {
+    if (detail_ && detail_->detailPanel)
+        detail_->detailPanel->SetActive(false);
+    if (offer_)
+        offer_->Close();
 }
 
 void MiniMapMenuManager::ShowStationDetail(Cities city) {

@@ -21,6 +21,7 @@ class GameObject;
 namespace railmoor {
 
 class MainMenuManager;
+class MiniMapCityBuyBehaviour;
 class MiniMapDetailShowBehaviour;
 class MiniMapNoMoneyBhehaviour;
 
@@ -49,6 +50,7 @@ class MiniMapMenuManager : public EconomyHub {
     int32_t LastStation = static_cast<int32_t>(Cities::Boston);
     // The station view (a detail panel opened from outside the map) is open.
     bool isInStation = false;
+    // The map view is open (opened by the map and pause buttons).
     bool isMiniMapMenuOn = false;
     bool ScroolDownOn = false;
     int32_t wagonSelectedIndex = -1;
@@ -71,7 +73,17 @@ class MiniMapMenuManager : public EconomyHub {
     engine::GameObject* WagonSelectionPanel() const { return wagonSelectionPanel_; }
     engine::GameObject* WagonAttachedPanel() const { return wagonAttachedPanel_; }
 
-    void OnMenuShow() { MiniMapMenuShowEvent.Raise(); }
+    // Opens the map when it is closed and closes it when it is open.
+    void OnMenuShow() {
+        isMiniMapMenuOn = !isMiniMapMenuOn;
+        MiniMapMenuShowEvent.Raise();
+    }
+    void SetMapOpen(bool open) {
+        if (isMiniMapMenuOn != open)
+            OnMenuShow();
+    }
+    // The canvas's panels for the map opening (the map alone) or closing (nothing left over).
+    void ShowMapOnly(bool open);
     void OnMiniMapDetailShow(engine::GameObject* button) { MiniMapDetailShowEvent.Raise(button); }
     // Nobody has to listen: a purchase offer without a purchase panel shows nothing.
     void OnBuyCity(Cities city) { MiniMapBuyCityEvent.Notify(city); }
@@ -112,11 +124,13 @@ class MiniMapMenuManager : public EconomyHub {
 
   private:
     void ReselectTrainAtStation();
+    void HideDetailAndOffer();
 
     engine::GameObject* wagonSelectionPanel_ = nullptr;
     engine::GameObject* wagonAttachedPanel_ = nullptr;
     MiniMapNoMoneyBhehaviour* messagePanel_ = nullptr;
     MiniMapDetailShowBehaviour* detail_ = nullptr;
+    MiniMapCityBuyBehaviour* offer_ = nullptr;
 };
 
 }  // namespace railmoor

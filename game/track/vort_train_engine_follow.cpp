@@ -37,15 +37,17 @@ void PathFollower::MoveAlongPath(float displacement) {
 
 void PathFollower::OrientAlongPath(int32_t direction) {
     const TrainPath& path = Path();
-    float roll = transformRef->rotation().EulerAngles().z;
-    Vector3 from = targetRotation.EulerAngles();
-    Vector3 to = path[waypointNext].rotation.EulerAngles();
+    float roll = body_euler_.Of(transformRef->rotation()).z;
+    const Vector3& from = segment_start_euler_.Of(targetRotation);
+    const Vector3& to = segment_end_euler_.Of(path[waypointNext].rotation);
     Quaternion qA = Quaternion::Euler(from.x, from.y, roll);
     Quaternion qB = Quaternion::Euler(to.x, to.y, roll);
     slerp = Quaternion::Slerp(qA, qB, position / path[waypointIndex_].distance);
     Vector3 blended = slerp.EulerAngles();
     dir = Vector3{blended.x, blended.y, roll};
-    targetRot = Quaternion::Euler(dir) * Quaternion::Euler(0, direction < 0 ? 180.0f : 0.0f, 0);
+    static const Quaternion kTurnedAround = Quaternion::Euler(0, 180.0f, 0);
+    static const Quaternion kAhead = Quaternion::Euler(0, 0.0f, 0);
+    targetRot = Quaternion::Euler(dir) * (direction < 0 ? kTurnedAround : kAhead);
     transformRef->SetRotation(targetRot);
 }
 
@@ -60,9 +62,9 @@ void PathFollower::AddCurveImpulse(float speed, int32_t direction, float stabili
 
 bool PathFollower::SmoothRoll(float speed, float dt, const RollSettings& settings) {
     float running = std::fabs(speed);
-    Vector3 body = transformRef->rotation().EulerAngles();
+    Vector3 body = body_euler_.Of(transformRef->rotation());
     Quaternion qC =
-        Quaternion::Euler(body.x, body.y, centerRotation.EulerAngles().z + rotationForce);
+        Quaternion::Euler(body.x, body.y, center_euler_.Of(centerRotation).z + rotationForce);
     slerpCenter = Quaternion::Slerp(centerRotation, qC, 0.25f);
     centerRotation =
         Quaternion::Slerp(centerRotation, slerpCenter,
@@ -71,10 +73,10 @@ bool PathFollower::SmoothRoll(float speed, float dt, const RollSettings& setting
     centerRotation =
         Quaternion::Slerp(centerRotation, Quaternion::Euler(body.x, body.y, 0),
                           settings.rotationFactor / (running * settings.rotationMultiplier));
-    Quaternion rolled = Quaternion::Euler(body.x, body.y, centerRotation.EulerAngles().z);
+    Quaternion rolled = Quaternion::Euler(body.x, body.y, center_euler_.Of(centerRotation).z);
     transformRef->SetRotation(
         Quaternion::Slerp(transformRef->rotation(), rolled, settings.rotationDamping * dt));
-    return RollBeyondLimit(transformRef->rotation().EulerAngles().z, settings.maxStableAngle);
+    return RollBeyondLimit(body_euler_.Of(transformRef->rotation()).z, settings.maxStableAngle);
 }
 
 }  // namespace railmoor

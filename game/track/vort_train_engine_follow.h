@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
+#include "game/track/euler_memo.h"
 #include "game/track/train_path_item.h"
 
 namespace engine {
@@ -79,6 +80,8 @@ class PathFollower : public engine::Component {
 
   private:
     int32_t waypointIndex_ = 0;
+    // Read-backs that repeat from one step to the next.
+    EulerMemo body_euler_, segment_start_euler_, segment_end_euler_, center_euler_;
 };
 
 }  // namespace railmoor

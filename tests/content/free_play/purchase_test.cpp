@@ -242,9 +242,13 @@ TEST_F(PurchaseTest, AKillRightAfterAPurchaseFindsThePurchaseAndTheCashOnDisk) {
     SetCash(1e6f);
     engine::prefs::Save();
     OpenStationView(Cities::Winnipeg);
+    int64_t commits = engine::prefs::CommitCount();
     Tap(kBuy);
+    EXPECT_EQ(engine::prefs::CommitCount(), commits + 1) << "one flush for the purchase";
     Frames(2);
+    commits = engine::prefs::CommitCount();
     Tap(kUpgrade);
+    EXPECT_EQ(engine::prefs::CommitCount(), commits + 1) << "one flush for the upgrade";
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.is_regular_file())
             std::filesystem::copy_file(entry.path(), folder / "copy" / entry.path().filename());

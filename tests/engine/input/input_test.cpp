@@ -81,7 +81,7 @@ TEST_F(InputTest, BadMappingKeepsTheOldOneWithOneErrorLine) {
     EXPECT_FALSE(Input::LoadAxes("{\"axes\": [{\"nom\": 1}]}"));
     EXPECT_FALSE(Input::LoadAxes("not json"));
     EXPECT_EQ(capture.ErrorCount(), 2);
-    EXPECT_EQ(Input::Axes().size(), 6u);
+    EXPECT_EQ(Input::Axes().size(), 7u);
 }
 
 const Input::AxisBinding* Binding(std::string_view name) {

@@ -222,13 +222,15 @@ TEST_F(DepartureTest, ATrainPressOnTheRoadIsRefusedWhenTheDriveResumes) {
     EXPECT_TRUE(Mark(Model::LS08).activeSelf()) << "the mark returns to the running train";
     EXPECT_FALSE(Mark(Model::_181).activeSelf());
     EXPECT_FLOAT_EQ(Fuel(), 9) << "resuming is free";
-    EXPECT_TRUE(Locomotive()->IsEnabled());
+    EXPECT_FALSE(Locomotive()->IsEnabled()) << "the convoy waits for the driving HUD";
 
-    // The driving HUD comes back 1.8 s after the press.
+    // The driving HUD comes back 1.8 s after the press, and the convoy runs with it.
     Frames(89);
     EXPECT_FALSE(drivingHud->activeSelf());
+    EXPECT_FALSE(Locomotive()->IsEnabled());
     Frames(2);
     EXPECT_TRUE(drivingHud->activeSelf());
+    EXPECT_TRUE(Locomotive()->IsEnabled());
 }
 
 TEST_F(DepartureTest, TheSameTrainBeforeThePaidDepartureStaysPaid) {

@@ -1,0 +1,63 @@
+#include "game/menus/mini_map_hud_button.h"
+
+#include "engine/core/game_object.h"
+#include "game/menus/button_train.h"
+#include "game/menus/deppart_button.h"
+#include "game/menus/main_menu_manager.h"
+#include "game/menus/menu_controller.h"
+#include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/slider_zoom_controller_behaviour.h"
+#include "game/track/train_joint.h"
+#include "game/track/vort_train_engine.h"
+#include "game/track/wheel_animation.h"
+
+namespace railmoor {
+
+MiniMapHUDButton::MiniMapHUDButton() {
+    RegisterMethod("OnGamePause", [this] { OnGamePause(); });
+}
+
+void MiniMapHUDButton::Awake() {
+    hub_ = engine::FindObjectOfType<MiniMapMenuManager>(true);
+    menuManager_ = engine::FindObjectOfType<MainMenuManager>(true);
+    controller_ = engine::FindObjectOfType<MenuController>(true);
+}
+
+void MiniMapHUDButton::ShowLastStationButton(bool show) {
+    if (!menuManager_ || !menuManager_->canvas)
+        return;
+    if (engine::Transform* button =
+            menuManager_->canvas->transform().Find(MiniMapMenuManager::kLastStationButtonPath))
+        button->gameObject().SetActive(show);
+}
+
+void MiniMapHUDButton::OnGamePause() {
+    if (!hub_ || !menuManager_ || menuManager_->isInStation || hub_->isMiniMapMenuOn)
+        return;
+    if (gameHUD)
+        gameHUD->SetActive(false);
+    if (menuManager_->canvas)
+        menuManager_->canvas->SetActive(true);
+    if (gpsConfig)
+        gpsConfig->ZoomToTrain();
+    // A train card left open on the road closes, as it would at a station.
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    ButtonTrain* train = departure ? departure->butonTrain() : nullptr;
+    if (menuManager_->canvas && menuManager_->canvas->activeInHierarchy() && train &&
+        train->_scrolled) {
+        menuManager_->isInStation = true;
+        train->OnSelectTrain();
+        menuManager_->isInStation = false;
+    }
+    hub_->SetMapOpen(true);
+    if (VortTrainEngine* locomotive = controller_ ? controller_->Locomotive() : nullptr) {
+        if (locomotive->animation)
+            locomotive->animation->SetSpeed(locomotive->animation->clipName, 0);
+        locomotive->SetEnabled(false);
+        for (TrainJoint* wagon : locomotive->convoy)
+            wagon->SetEnabled(false);
+    }
+    ShowLastStationButton(!menuManager_->isInStation);
+}
+
+}  // namespace railmoor

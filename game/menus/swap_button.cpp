@@ -1,0 +1,17 @@
+#include "game/menus/swap_button.h"
+
+#include "engine/core/game_object.h"
+#include "game/menus/wagon_selector_behaviour.h"
+
+namespace railmoor {
+
+SwapButton::SwapButton() {
+    RegisterMethod("OnClick", [this] { OnClick(); });
+}
+
+void SwapButton::OnClick() {
+    if (auto* selector = engine::FindObjectOfType<WagonSelectorBehaviour>())
+        selector->SwapButton();
+}
+
+}  // namespace railmoor
