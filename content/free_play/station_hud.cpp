@@ -47,40 +47,23 @@ constexpr float kSlotPanelClosedX = -1800;
 constexpr float kSlotPanelWidth = 1180;
 constexpr float kDepartDiameter = 220;
 
-engine::Color TypeColor(Train::TrainType type) {
-    switch (type) {
-        case Train::TrainType::Steam:
-            return theme::kOrange;
-        case Train::TrainType::Eletric:
-            return theme::kBlue;
-        case Train::TrainType::Diesel:
-            return theme::kGreen;
-    }
-    return theme::kSteel;
-}
+// How a card shows its train's traction kind: the badge's colour, its pictogram and the word.
+struct TractionLook {
+    engine::Color colour;
+    HudArt pictogram;
+    const char* name;
+};
 
-HudArt TypeIcon(Train::TrainType type) {
+TractionLook LookOf(Train::TrainType type) {
     switch (type) {
         case Train::TrainType::Steam:
-            return HudArt::IconSteam;
+            return {theme::kOrange, HudArt::IconSteam, "STEAM"};
         case Train::TrainType::Eletric:
-            return HudArt::IconElectric;
+            return {theme::kBlue, HudArt::IconElectric, "ELECTRIC"};
         case Train::TrainType::Diesel:
-            return HudArt::IconDiesel;
+            return {theme::kGreen, HudArt::IconDiesel, "DIESEL"};
     }
-    return HudArt::IconTrain;
-}
-
-const char* TypeName(Train::TrainType type) {
-    switch (type) {
-        case Train::TrainType::Steam:
-            return "STEAM";
-        case Train::TrainType::Eletric:
-            return "ELECTRIC";
-        case Train::TrainType::Diesel:
-            return "DIESEL";
-    }
-    return "";
+    return {theme::kSteel, HudArt::IconTrain, ""};
 }
 
 // The cash panel: the cash figure, and a button that offers more for watching a video.
@@ -153,12 +136,13 @@ GameObject* TrainCard(GameObject& content, const RosterEntry& entry, int index) 
     AddPicture(*select, HudArt::Outline, theme::kGold, 1.3f)->raycastTarget = false;
     select->SetActive(index == ConvoyManager::kFirstSelectedTrain);
     GameObject* badge = Element(*card, "Badge", anchor::kTop, {0, -18}, {120, 120});
-    AddPicture(*badge, HudArt::Disc, TypeColor(train.trainType));
-    AddPicture(*Fill(*badge, "Icon", 20), TypeIcon(train.trainType), theme::kText);
+    const TractionLook look = LookOf(train.trainType);
+    AddPicture(*badge, HudArt::Disc, look.colour);
+    AddPicture(*Fill(*badge, "Icon", 20), look.pictogram, theme::kText);
     AddLabel(*Element(*card, "Name", anchor::kBottom, {0, 46}, {280, 40}), std::string(entry.title),
              theme::kLabelSize, theme::kText);
     AddLabel(*Element(*card, "Kind", anchor::kBottom, {0, 16}, {280, 30}),
-             std::string(TypeName(train.trainType)) + "  -  " + std::to_string(train.maxSlots) +
+             std::string(look.name) + "  -  " + std::to_string(train.maxSlots) +
                  (train.maxSlots == 1 ? " WAGON" : " WAGONS"),
              theme::kSmallSize - 4, theme::kTextDim);
     auto* button = card->AddComponent<engine::Button>();

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "content/free_play/carousel_arrows.h"
 #include "engine/core/time.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
@@ -80,8 +81,10 @@ TEST_F(CarouselViewTest, TheWagonBarIsSizedToTheTrain) {
 TEST_F(CarouselViewTest, ArrowsShowAndScrollTheRow) {
     engine::Screen::Report(1280, 720, 96);
     StartGame();
-    engine::GameObject& left = Object("ScrollTrainsLeft");
-    engine::GameObject& right = Object("ScrollTrainsRight");
+    auto* arrows = engine::FindObjectOfType<CarouselArrows>();
+    ASSERT_TRUE(arrows && arrows->left && arrows->right);
+    engine::GameObject& left = *arrows->left;
+    engine::GameObject& right = *arrows->right;
     engine::RectTransform& row = engine::RectTransform::Of(Object("TrainScrollContent"));
     runtime.Frame(kFrame);
     EXPECT_FALSE(left.activeSelf()) << "nothing before the first train";
