@@ -27,6 +27,11 @@ struct Options {
     std::optional<std::string> train;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
+    // Advertising in an autopilot run: the rewarded film watched before each departure ("fuel",
+    // "cash"), a train change at every stop, and how the house network's films end.
+    std::string watchVideo;
+    bool switchTrains = false;
+    std::string adsResult;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

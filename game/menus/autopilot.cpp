@@ -62,6 +62,10 @@ void Autopilot::Start() {
     sceneStart_ = engine::Time::time();
     phase_ = train.empty() ? Phase::AtStation : Phase::ChoosingTrain;
     trader_.Arrived();
+    ads_.watch = watchVideo;
+    ads_.switchTrains = switchTrains;
+    ads_.reportAds = reportAds;
+    ads_.Attach([this](const std::string& line) { Report(line); });
 }
 
 void Autopilot::Report(const std::string& line) const {
@@ -166,6 +170,8 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
         !trader_.Trade(static_cast<Cities>(city),
                        [this](const std::string& line) { Report(line); }))
         return;
+    if (!ads_.BeforeDeparture())
+        return;
     engine::GameObject& button = departure->gameObject();
     engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
     if (Within(top, button)) {
@@ -193,6 +199,7 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
             ++legsDone_;
             phase_ = Phase::AtStation;
             trader_.Arrived();
+            ads_.Arrived();
             if (done())
                 Report("done " + std::to_string(legs) + " legs");
         }
