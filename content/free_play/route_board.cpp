@@ -74,7 +74,7 @@ void RouteBoard::TrackZone(std::optional<int32_t> insideCity, int32_t leaving) {
     }
     insideCity_ = insideCity.value_or(-1);
     passedLeft_ = std::max(passedLeft_ - engine::Time::deltaTime(), 0.0f);
-    if (passedNotice)
+    if (passedNotice && passedNotice->activeSelf() != (passedLeft_ > 0))
         passedNotice->SetActive(passedLeft_ > 0);
 }
 

@@ -9,9 +9,8 @@
 namespace railmoor::ui_kit {
 namespace {
 
-// The needle's pointer: from 0.04 of the diameter inside the rim, 0.17 long (out to 0.46 from
-// the centre, in to 0.29).
-constexpr float kNeedleOuter = 0.04f;
+// The needle's pointer, in diameters: from 0.29 out from the centre, 0.17 long (to 0.46).
+constexpr float kNeedleInner = 0.29f;
 constexpr float kNeedleLength = 0.17f;
 
 // How far a shadow spreads around what casts it, canvas units.
@@ -129,16 +128,15 @@ GaugeParts Gauge(engine::GameObject& parent, const std::string& name,
     engine::GameObject* units = Element(*dial, "Unit", anchor::kCenter, {0, diameter * 0.12f},
                                         {diameter * 0.4f, diameter * 0.08f});
     AddLabel(*units, unit, static_cast<int>(diameter * 0.065f), theme::kTextDim);
-    // The needle turns about the dial's centre: a clear arm the length of the dial with the
-    // pointer at its outer end.
-    engine::GameObject* needle_object =
-        Element(*dial, "Needle", anchor::kCenter, {}, {diameter * 0.05f, diameter});
-    engine::Image* needle = AddFlat(*needle_object, {1, 1, 1, 0});
+    // The needle is only its pointer on the ring outside the figures, turning about the dial's
+    // centre: its pivot lies below it, at the centre.
+    engine::GameObject* needle_object = Element(*dial, "Needle", anchor::kCenter, {},
+                                                {diameter * 0.035f, diameter * kNeedleLength});
+    engine::RectTransform& needle_rect = Rect(*needle_object);
+    needle_rect.SetPivot({0.5f, -kNeedleInner / kNeedleLength});
+    needle_rect.SetAnchoredPosition({});
+    engine::Image* needle = AddFlat(*needle_object, theme::kRed);
     needle->raycastTarget = false;
-    engine::GameObject* pointer =
-        Element(*needle_object, "Pointer", anchor::kTop, {0, -diameter * kNeedleOuter},
-                {diameter * 0.035f, diameter * kNeedleLength});
-    AddFlat(*pointer, theme::kRed)->raycastTarget = false;
     engine::GameObject* hub =
         Element(*dial, "Hub", anchor::kCenter, {}, {diameter * 0.07f, diameter * 0.07f});
     AddPicture(*hub, HudArt::Disc, theme::kSteel)->raycastTarget = false;

@@ -148,8 +148,6 @@ TEST_P(HudLayoutTest, NeedlesNeverCoverTheReadouts) {
         engine::Transform& dial = Object(d.name).transform();
         engine::Transform* needle = dial.Find("Needle");
         ASSERT_NE(needle, nullptr);
-        engine::Transform* pointer = needle->Find("Pointer");
-        ASSERT_NE(pointer, nullptr) << d.name;
         const engine::Rect figure =
             engine::RectTransform::Of(dial.Find(d.readout)->gameObject()).ScreenBounds();
         const engine::Rect unit =
@@ -157,8 +155,7 @@ TEST_P(HudLayoutTest, NeedlesNeverCoverTheReadouts) {
         for (int step = 0; step <= 60; ++step) {
             const float angle = d.from + (d.to - d.from) * static_cast<float>(step) / 60;
             needle->SetLocalEulerAngles({0, 0, angle});
-            const engine::Rect tip =
-                engine::RectTransform::Of(pointer->gameObject()).ScreenBounds();
+            const engine::Rect tip = engine::RectTransform::Of(needle->gameObject()).ScreenBounds();
             EXPECT_FALSE(tip.Overlaps(figure)) << d.name << " at " << angle;
             EXPECT_FALSE(tip.Overlaps(unit)) << d.name << " at " << angle;
         }

@@ -85,7 +85,7 @@ TEST_F(DepartureTest, DepartingWithTheStationViewOpenClosesIt) {
     deppart->OnDepart();
     EXPECT_FALSE(minimap->isInStation);
     EXPECT_FALSE(minimap->canvas->IsEnabled());
-    Frames(kAnimationFrames);
+    Frames(DepartureFrames());
     EXPECT_FALSE(minimap->canvas->IsEnabled()) << "nothing of the view over the drive";
     EXPECT_EQ(MenuController::gameStatus, GameStatus::game_play);
 }
