@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/free_play/autopilot_session.h"
+#include "content/free_play/heavy_convoy.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/game_loop.h"
@@ -23,6 +24,8 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.watchVideo = options.watchVideo;
     session.switchTrains = options.switchTrains;
     session.adsResult = options.adsResult;
+    if (options.heavy)
+        std::cout << Describe(railmoor::CoupleHeavyConvoy(session.train)) << std::endl;
     if (!options.screenshot)
         return RunAutopilot(runtime, session, std::cout);
 

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string_view>
 
+#include "content/free_play/train_roster.h"
+
 namespace railmoor::app {
 namespace {
 
@@ -23,6 +25,12 @@ std::optional<int> Number(std::string_view text) {
     if (ec != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return n;
+}
+
+const std::string& TrainHelp() {
+    static const std::string text =
+        "the train the autopilot drives, by the name on its card, in any case: " + TrainNames();
+    return text;
 }
 
 const std::vector<OptionRow>& Table() {
@@ -87,9 +95,20 @@ const std::vector<OptionRow>& Table() {
              o.autopilot = *n;
              return std::nullopt;
          }},
-        {"--train", "NAME", "the train the autopilot drives, by short name (LS08, VORTAN, 181...)",
+        {"--train", "NAME", TrainHelp(),
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             o.train = std::string(v);
+             const RosterEntry* entry = FindTypedTrain(v);
+             if (!entry)
+                 return "--train: no train is called '" + std::string(v) + "'; the trains are " +
+                        TrainNames();
+             o.train = std::string(entry->shortName);
+             return std::nullopt;
+         }},
+        {"--heavy", "",
+         "with --autopilot: first couple full wagons into every slot of the train, in the saved "
+         "game",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.heavy = true;
              return std::nullopt;
          }},
         {"--trade", "",
@@ -184,6 +203,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             return parsed;
         }
     }
+    if (parsed.options.heavy && !parsed.options.autopilot)
+        parsed.error = "--heavy sets up a convoy for --autopilot and needs it";
     return parsed;
 }
 

@@ -23,8 +23,10 @@ struct Options {
     std::optional<std::string> audioOut;
     // The autopilot loads and delivers cargo at every stop.
     bool trade = false;
-    // Short name of the train the autopilot drives ("LS08").
+    // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
     std::optional<std::string> train;
+    // Before the autopilot drives: every slot of its train holds a full wagon.
+    bool heavy = false;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
     // Advertising in an autopilot run: the rewarded film watched before each departure ("fuel",

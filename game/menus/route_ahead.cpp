@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/resources/resources.h"
+#include "game/track/locomotive_settings.h"
 #include "game/track/track_path_figures.h"
 
 namespace railmoor {
@@ -17,10 +18,15 @@ RouteAhead::RouteAhead(const TrainPath& path, const CurveSpeeds* speeds, Train::
     }
     for (const StationZoneFigure& zone : MeasureTrackPath(path).zones)
         zones_.push_back({zone.cityIndex, zone.start, zone.start + zone.length});
-    if (speeds)
-        for (const BoardCurveSpeed& board : speeds->boards)
-            curves_.push_back({board.movementDirection, board.curve.from, board.curve.to,
-                               board.SafeSpeed(model) * curveMargin});
+    if (!speeds)
+        return;
+    // Every curve of the line where the table has them, else the boards' curves. A curve this
+    // train takes at its top speed is no limit.
+    const float top = SettingsFor(model).TopSpeed();
+    for (const BoardCurveSpeed& curve : speeds->curves.empty() ? speeds->boards : speeds->curves)
+        if (curve.SafeSpeed(model) < top)
+            curves_.push_back({curve.movementDirection, curve.curve.from, curve.curve.to,
+                               curve.SafeSpeed(model) * curveMargin});
 }
 
 std::unique_ptr<RouteAhead> RouteAhead::Packaged(const TrainPath& path, Train::TrainModels model,

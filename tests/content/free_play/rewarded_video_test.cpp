@@ -3,7 +3,11 @@
 // so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <vector>
+
+#include "content/free_play/autopilot_session.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -32,7 +36,9 @@ class RewardedVideoTest : public GameTest {
     }
     static bool Shown(const char* path) { return engine::GameObject::Find(path) != nullptr; }
     static bool StationHudDrawn() {
-        return Object("StationHUD").GetComponent<engine::Canvas>()->IsEnabled();
+        const auto drawn = engine::Canvas::RootCanvasesInDrawOrder();
+        return std::find(drawn.begin(), drawn.end(),
+                         Object("StationHUD").GetComponent<engine::Canvas>()) != drawn.end();
     }
     // The house network has its first film ready eight seconds after the game started.
     void UntilAFilmIsReady() { Frames(10 * 30); }
@@ -107,6 +113,21 @@ TEST_F(RewardedVideoTest, APaidDepartureAsksForAFullScreenAdAndAFreeOneDoesNot) 
     NuvTools::Ads()->onFullAdRequested.Remove(this);
     EXPECT_EQ(requests, std::vector<bool>{false})
         << "the first interstitial after launch is skipped";
+}
+
+TEST_F(RewardedVideoTest, EverySecondPaidDepartureShowsAFilmAndTheDriveGoesOnAfterIt) {
+    AutopilotSession session;
+    session.legs = 3;
+    session.switchTrains = true;
+    std::ostringstream out;
+    engine::SceneManager::LoadScene(kStartSceneIndex);
+    ASSERT_EQ(RunAutopilot(runtime, session, out), 0) << out.str();
+    std::string ads;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ad interstitial ", 0) == 0)
+            ads += line.substr(16) + " ";
+    EXPECT_EQ(ads, "none shown none ") << out.str();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ CurveSpeeds OneCurve() {
     board.movementDirection = 1;
     board.curve = {400, 450};
     board.safeSpeeds.fill(12);
-    return {{board}};
+    return {{board}, {}};
 }
 
 TEST(RouteAheadTest, DistancesAheadWrapRoundTheLoopBothWays) {
@@ -130,6 +130,29 @@ TEST(RouteAheadTest, TheNextCurveIsTheNearestAheadWithinTheHorizon) {
     // Round the loop: from 900 m the curve is 500 m ahead.
     EXPECT_FLOAT_EQ(route.NextCurve(900, 1, 600)->distance, 500);
     EXPECT_FALSE(route.NextCurve(300, -1, 1000)) << "the board is for the other direction";
+}
+
+TEST(RouteAheadTest, TheLinesCurvesAreTheLimitsWhereTheTableHasThem) {
+    // The board's curve, the bend right after it that has no board, and a gentle curve the
+    // LS08 (top speed 18 m/s) takes flat out.
+    CurveSpeeds table = OneCurve();
+    BoardCurveSpeed bend = table.boards[0];
+    bend.curve = {460, 500};
+    bend.safeSpeeds.fill(10);
+    BoardCurveSpeed gentle = bend;
+    gentle.movementDirection = -1;
+    gentle.curve = {800, 850};
+    gentle.safeSpeeds.fill(40);
+    table.curves = {table.boards[0], bend, gentle};
+    RouteAhead plan(Loop(), &table, Train::TrainModels::LS08);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(420, 1, 30, 0.4f, std::nullopt), 12);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(480, 1, 30, 0.4f, std::nullopt), 10);
+    EXPECT_FLOAT_EQ(plan.NextCurve(455, 1, 100)->safeSpeed, 10);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(820, -1, 30, 0.4f, std::nullopt), 30);
+    EXPECT_FALSE(plan.NextCurve(900, -1, 200));
+    // The bullet train can tip in the gentle curve: it is a limit for it.
+    RouteAhead fast(Loop(), &table, Train::TrainModels::BULLET_TRAIN);
+    EXPECT_FLOAT_EQ(fast.AllowedSpeed(820, -1, 80, 0.4f, std::nullopt), 40);
 }
 
 }  // namespace
