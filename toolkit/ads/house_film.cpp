@@ -118,7 +118,7 @@ void HouseFilm::BuildOverlay() {
     top->AddComponent<engine::Image>()->color = shade;
     Label(*top, "Title", {0, 0.5f}, {64, 0}, {600, 70}, "RAILMOOR", 54,
           engine::TextAnchor::MiddleLeft, gold);
-    Label(*top, "Tag", {0, 0.5f}, {420, 0}, {500, 50}, "HOUSE FILM", 26,
+    Label(*top, "Tag", {0, 0.5f}, {480, 0}, {500, 50}, "HOUSE FILM", 26,
           engine::TextAnchor::MiddleLeft, Color{1, 1, 1, 0.7f});
     countdown_ = Label(*top, "Countdown", {1, 0.5f}, {-64, 0}, {340, 70}, "", 40,
                        engine::TextAnchor::MiddleRight);
