@@ -29,6 +29,8 @@ struct Options {
     bool heavy = false;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
+    // The driving view (0..6) the autopilot shows on the road.
+    std::optional<int> camera;
     // Advertising in an autopilot run: the rewarded film watched before each departure ("fuel",
     // "cash"), a train change at every stop, and how the house network's films end.
     std::string watchVideo;

@@ -10,8 +10,10 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/cameras/hud_click_manager.h"
 #include "game/track/button_bell.h"
 #include "game/track/button_horn.h"
 #include "game/track/button_light.h"
@@ -132,6 +134,15 @@ void RouteBoardPanel(GameObject& panel) {
     passed->SetActive(false);
 }
 
+// Behind the controls: a drag over the rest of the screen orbits the camera.
+void FreeArea(GameObject& panel) {
+    GameObject* area = Fill(panel, "FreeArea");
+    auto* picture = area->AddComponent<engine::Image>();
+    picture->color = engine::Color{0, 0, 0, 0};
+    picture->raycastTarget = true;
+    area->AddComponent<HUDClickManager>();
+}
+
 }  // namespace
 
 DrivingHud BuildDrivingHud(engine::Scene& scene) {
@@ -140,6 +151,7 @@ DrivingHud BuildDrivingHud(engine::Scene& scene) {
     engine::Canvas* canvas = MakeCanvas(scene, "Canvas", 10);
     canvas->transform().SetParent(&hud.root->transform(), false);
     GameObject* panel = Fill(canvas->gameObject(), "Panel");
+    FreeArea(*panel);
     Controls(*panel);
     RouteBoardPanel(*panel);
     IconButtonParts pause = IconButton(canvas->gameObject(), "ButtonPause", anchor::kTopLeft,

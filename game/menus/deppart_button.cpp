@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/cameras/camera_controller.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/button_train.h"
 #include "game/menus/cargo_departure.h"
@@ -244,6 +245,7 @@ engine::Routine DeppartButton::StartAniSign() {
         activeHud();
     if (railwayController_)
         railwayController_->OnDeppartButton();
+    CameraController::EndShowcase();
     MenuController::gameStatus = GameStatus::game_play;
     SetActive(animationMode, false);
     if (MiniMapButton)
