@@ -163,6 +163,12 @@ const std::vector<OptionRow>& Table() {
              o.quality = *n;
              return std::nullopt;
          }},
+        {"--audio-out", "FILE",
+         "write the mixed sound of the run (windowed, screenshot, autopilot) to FILE (WAV)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.audioOut = std::string(v);
+             return std::nullopt;
+         }},
     };
     return rows;
 }

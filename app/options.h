@@ -19,6 +19,8 @@ struct Options {
     std::optional<std::string> scene;  // the scene to start in instead of the first one
     // Drive this many free-play legs headless, then exit.
     std::optional<int> autopilot;
+    // Write the mixed sound of the run to this WAV file.
+    std::optional<std::string> audioOut;
     // The autopilot loads and delivers cargo at every stop.
     bool trade = false;
     // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
