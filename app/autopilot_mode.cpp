@@ -21,6 +21,7 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.train = options.train.value_or("");
     session.trade = options.trade;
     session.reckless = options.reckless;
+    session.camera = options.camera.value_or(-1);
     session.watchVideo = options.watchVideo;
     session.switchTrains = options.switchTrains;
     session.adsResult = options.adsResult;

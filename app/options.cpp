@@ -123,6 +123,14 @@ const std::vector<OptionRow>& Table() {
              o.reckless = true;
              return std::nullopt;
          }},
+        {"--camera", "N", "with --autopilot: show driving view N (0 to 6) on the road",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 0 || *n > 6)
+                 return "--camera needs a view from 0 to 6, not '" + std::string(v) + "'";
+             o.camera = *n;
+             return std::nullopt;
+         }},
         {"--watch-video", "fuel|cash",
          "with --autopilot: watch that panel's rewarded film before each departure",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
@@ -153,6 +161,12 @@ const std::vector<OptionRow>& Table() {
              if (!n || *n < 0 || *n > 5)
                  return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
              o.quality = *n;
+             return std::nullopt;
+         }},
+        {"--audio-out", "FILE",
+         "write the mixed sound of the run (windowed, screenshot, autopilot) to FILE (WAV)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.audioOut = std::string(v);
              return std::nullopt;
          }},
     };

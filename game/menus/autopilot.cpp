@@ -159,6 +159,8 @@ void Autopilot::Update() {
             if (locomotive->IsEnabled() && VortTrainEngine::gameHUD &&
                 VortTrainEngine::gameHUD->activeInHierarchy()) {
                 Report("depart " + CityName(leavingCity_) + " fuel=" + FuelText());
+                if (camera >= 0)
+                    locomotive->SetCamera(camera);
                 phase_ = Phase::Driving;
             }
             break;

@@ -41,6 +41,8 @@ class Autopilot : public engine::Component {
     // the station it left then starts the legs that count. Reports "derail at 7207 m speed=118
     // km/h t=52.3" and "respawn at New_York t=57.3" (any derailment is reported so).
     bool reckless = false;
+    // The driving view (0..6) to show on the road; -1 leaves the views to the player.
+    int32_t camera = -1;
     // Before each departure: watch a rewarded film from this panel, and pick the next train.
     AutopilotAds::Video watchVideo = AutopilotAds::Video::None;
     bool switchTrains = false;

@@ -71,6 +71,24 @@ std::optional<RouteAhead::Stop> RouteAhead::NextStop(float at, int32_t direction
     return best;
 }
 
+std::optional<RouteAhead::ZoneAhead> RouteAhead::NextZone(float at, int32_t direction,
+                                                          int32_t leaving) const {
+    std::optional<ZoneAhead> best;
+    for (const Zone& zone : zones_) {
+        if (zone.city == leaving)
+            continue;
+        const float start = std::fmod(zone.start, loop_);
+        const float end = std::fmod(zone.end, loop_);
+        const float near_end = direction > 0 ? start : end;
+        const float far_end = direction > 0 ? end : start;
+        const bool inside = Ahead(near_end, at, direction) <= Ahead(near_end, far_end, direction);
+        const float distance = inside ? 0 : Ahead(at, near_end, direction);
+        if (!best || distance < best->distance)
+            best = ZoneAhead{zone.city, distance, inside};
+    }
+    return best;
+}
+
 float RouteAhead::DistanceTo(const Curve& curve, float at) const {
     // The curve's near end for its direction; once past it, the convoy is in the curve until
     // it passes the far end.
