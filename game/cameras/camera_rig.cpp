@@ -46,16 +46,6 @@ void CameraRig::HideCab() const {
         controller->HideCabs();
 }
 
-engine::Transform* FindBelow(engine::Transform& parent, std::string_view name) {
-    for (engine::Transform* child : parent.children()) {
-        if (child->gameObject().name() == name)
-            return child;
-        if (engine::Transform* found = FindBelow(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void ReleaseCameras(engine::GameObject& convoy) {
     const engine::Transform& root = convoy.transform();
     for (engine::Camera* camera : engine::FindObjectsOfType<engine::Camera>(true))

@@ -1,7 +1,7 @@
 #pragma once
 // The main camera and the camera behaviours on it, looked up afresh whenever a view is set up,
 // and the hand-over when a convoy goes: nothing of the camera may hang on to the old convoy.
-#include <string_view>
+#include "game/track/find_below.h"
 
 namespace engine {
 class Camera;
@@ -31,9 +31,6 @@ struct CameraRig {
     // The cab overlays and every cab interior off.
     void HideCab() const;
 };
-
-// Depth first below `parent` (itself excluded).
-engine::Transform* FindBelow(engine::Transform& parent, std::string_view name);
 
 // The convoy is about to be destroyed: the main camera leaves it if it hangs below it, and no
 // camera behaviour keeps a target, look-at point or viewpoint inside it.
