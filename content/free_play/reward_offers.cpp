@@ -41,9 +41,15 @@ void FuelOffer(ButtonFuel& gauge, NuvInAppsManager& manager) {
     watch.button->onClick.AddListener(&manager, [&manager] { manager.ShowRewardedFuel(); });
     engine::Transform* title = panel->transform().Find("Title");
     engine::Text* titleText = title ? title->gameObject().GetComponent<engine::Text>() : nullptr;
-    // A plus beside the gauge, as beside the cash figure, opens the panel at any time.
-    IconButtonParts plus = IconButton(gauge.gameObject(), kFuelVideoButton, anchor::kRight,
-                                      {104, 0}, 92, HudArt::IconPlus, theme::kGold);
+    // A plus beside the gauge, as beside the cash figure, opens the panel at any time. It is the
+    // gauge's sibling: the gauge lays its lamps out as its own children.
+    engine::Transform* group = gauge.transform().parent();
+    const engine::RectTransform& gaugeRect = Rect(gauge.gameObject());
+    IconButtonParts plus = IconButton(
+        group ? group->gameObject() : gauge.gameObject(), kFuelVideoButton, anchor::kTopLeft,
+        gaugeRect.anchoredPosition() +
+            engine::Vector2{gaugeRect.sizeDelta().x + 14, -(gaugeRect.sizeDelta().y - 92) / 2},
+        92, HudArt::IconPlus, theme::kGold);
     auto* open = plus.object->AddComponent<engine::Button>();
     open->targetGraphic = plus.face;
     open->onClick.AddListener(panel, [panel, titleText] {

@@ -99,6 +99,18 @@ TEST_F(RewardedVideoTest, WithNoFilmToWatchTheGameSaysSoAndGivesNothing) {
     EXPECT_FLOAT_EQ(Amount(NuvInAppsCurrencyName::CASH), cash);
 }
 
+TEST_F(RewardedVideoTest, TheStationHudMovesDownClearOfTheBanner) {
+    StartGame();
+    Frames(2 * 30);
+    ASSERT_TRUE(NuvTools::Ads()->backFillBanner);
+    const engine::Rect banner =
+        engine::RectTransform::Of(*NuvTools::Ads()->backFillCorvane).ScreenBounds();
+    const engine::Rect title =
+        engine::RectTransform::Of(Object("StationHUD/BannerControll/MoveToRightAnims/StationTitle"))
+            .ScreenBounds();
+    EXPECT_LE(title.yMax(), banner.yMin() + 0.5f) << "the station title sits below the banner";
+}
+
 TEST_F(RewardedVideoTest, APaidDepartureAsksForAFullScreenAdAndAFreeOneDoesNot) {
     StartGame();
     UntilAFilmIsReady();
