@@ -111,6 +111,19 @@ TEST_F(RewardedVideoTest, TheStationHudMovesDownClearOfTheBanner) {
     EXPECT_LE(title.yMax(), banner.yMin() + 0.5f) << "the station title sits below the banner";
 }
 
+TEST_F(RewardedVideoTest, OnTheRoadTheRouteBoardStaysClearOfTheBanner) {
+    StartGame();
+    Tap(engine::FindObjectOfType<DeppartButton>()->gameObject());
+    Frames(6 * 30);
+    ASSERT_TRUE(Object("GameHUD").activeInHierarchy());
+    ASSERT_TRUE(NuvTools::Ads()->backFillCorvane->activeInHierarchy());
+    const engine::Rect banner =
+        engine::RectTransform::Of(*NuvTools::Ads()->backFillCorvane).ScreenBounds();
+    const engine::Rect board =
+        engine::RectTransform::Of(Object("GameHUD/Canvas/Panel/RouteBoard")).ScreenBounds();
+    EXPECT_LE(board.yMax(), banner.yMin() + 0.5f) << "the route board sits below the banner";
+}
+
 TEST_F(RewardedVideoTest, APaidDepartureAsksForAFullScreenAdAndAFreeOneDoesNot) {
     StartGame();
     UntilAFilmIsReady();
