@@ -8,8 +8,10 @@
 #include "app/autopilot_mode.h"
 #include "app/options.h"
 #include "app/packaged_world_check.h"
+#include "app/quit_signals.h"
 #include "app/run_modes.h"
 #include "app/save_points.h"
+#include "app/store_refusal.h"
 #include "content/preview_scene.h"
 #include "content/start/game_scenes.h"
 #include "content/test_scene.h"
@@ -41,8 +43,10 @@ int main(int argc, char** argv) {
     if (options.dataDir)
         engine::SetDataDirectoryOverride(*options.dataDir);
     // Opening the store creates the data folder, which the log file goes into.
-    engine::prefs::Open(engine::StoreFilePath());
+    const engine::StoreStatus store = engine::prefs::Open(engine::StoreFilePath());
     engine::log::SetFile(engine::LogFilePath());
+    if (RefusesStore(store))
+        return 1;
     engine::Input::LoadDefaultAxes();
     // A level other than the automatic one makes the loading scene keep it.
     if (options.quality)
@@ -52,6 +56,7 @@ int main(int argc, char** argv) {
     {
         engine::Runtime runtime;
         SavePoints saves(runtime);
+        QuitSignals signals(runtime);
         railmoor::RegisterGameScenes();
         railmoor::RegisterTestScene();
         railmoor::RegisterPreviewScenes();

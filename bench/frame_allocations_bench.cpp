@@ -45,6 +45,13 @@ namespace {
 
 using namespace railmoor;
 
+double Mean(const std::vector<long>& values) {
+    double total = 0;
+    for (long v : values)
+        total += static_cast<double>(v);
+    return values.empty() ? 0 : total / static_cast<double>(values.size());
+}
+
 double Median(std::vector<long> values) {
     if (values.empty())
         return 0;
@@ -97,6 +104,7 @@ void BM_AllocationsPerStationFrame(benchmark::State& state) {
         }
     }
     state.counters["allocations_per_frame"] = Median(frames);
+    state.counters["mean_allocations_per_frame"] = Mean(frames);
 }
 BENCHMARK(BM_AllocationsPerStationFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
@@ -123,6 +131,7 @@ void BM_AllocationsPerDrivingFrame(benchmark::State& state) {
     }
     state.counters["frames"] = static_cast<double>(driving.size());
     state.counters["allocations_per_frame"] = Median(driving);
+    state.counters["mean_allocations_per_frame"] = Mean(driving);
 }
 BENCHMARK(BM_AllocationsPerDrivingFrame)->Unit(benchmark::kSecond)->Iterations(1);
 

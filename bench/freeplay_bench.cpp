@@ -2,6 +2,7 @@
 // twenty-wagon convoy headless, and how long the game takes from its start scene to the first
 // frame in which the free-play scene's departure button can be pressed, drawn offscreen.
 #include <benchmark/benchmark.h>
+#include <epoxy/gl.h>
 
 #include <chrono>
 #include <sstream>
@@ -17,7 +18,10 @@
 #include "engine/platform/ui_layer.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/camera.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_settings.h"
+#include "engine/render/render_stats.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/convoy_manager.h"
@@ -130,5 +134,71 @@ void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
 }
 
 BENCHMARK(BM_StartToFirstInteractiveFrame)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Mean frame time over `frames` frames, each waited for until drawn.
+double MeanFrame(engine::Runtime& runtime, engine::Window& window, int frames) {
+    auto start = Clock::now();
+    for (int i = 0; i < frames; ++i) {
+        engine::RunLoop(runtime, &window, 1, engine::Pacing::FixedSteps);
+        glFinish();
+    }
+    return Seconds(start) / frames;
+}
+
+// The free-play station with the Vortan and twenty wagons, drawn offscreen at 1280x720 at the
+// level the game picks on this machine, against an empty scene (sky only) at the same level.
+void BM_FreePlayStationFrameWithTwentyWagons(benchmark::State& state) {
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.width = 1280;
+    options.height = 720;
+    auto window = engine::Window::Create(options);
+    if (!window) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    double station = 0;
+    for (auto _ : state) {
+        TwentyWagonGame();
+        engine::QualitySettings::Reset();
+        NuvLoadingScene::nextSceneName.clear();
+        engine::Runtime runtime;
+        engine::Renderer renderer;
+        if (!renderer.Initialize()) {
+            state.SkipWithError("renderer programs do not build");
+            return;
+        }
+        renderer.Attach(runtime);
+        engine::platform::UiLayer ui(*window);
+        RegisterGameScenes();
+        engine::SceneManager::LoadScene(kStartSceneIndex);
+        for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+            engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+        MeanFrame(runtime, *window, 10);
+        station = MeanFrame(runtime, *window, 20);
+        state.counters["draw_calls"] = engine::RenderStats::last().drawCalls;
+        state.counters["triangles"] = engine::RenderStats::last().triangles;
+        renderer.Detach();
+    }
+    state.SetLabel("quality " + std::to_string(engine::QualitySettings::GetQualityLevel()));
+    double empty = 0;
+    {
+        engine::Runtime runtime;
+        engine::Renderer renderer;
+        renderer.Initialize();
+        renderer.Attach(runtime);
+        engine::RenderSettings::Reset();
+        engine::CreateGameObject("Camera")->AddComponent<engine::Camera>();
+        MeanFrame(runtime, *window, 5);
+        empty = MeanFrame(runtime, *window, 20);
+        renderer.Detach();
+    }
+    engine::QualitySettings::Reset();
+    state.counters["frame_ms"] = station * 1000;
+    state.counters["empty_frame_ms"] = empty * 1000;
+    state.counters["ratio_to_empty"] = station / empty;
+}
+
+BENCHMARK(BM_FreePlayStationFrameWithTwentyWagons)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

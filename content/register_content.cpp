@@ -1,5 +1,6 @@
 #include "content/register_content.h"
 
+#include "content/cargo/cargo_templates.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "content/stations/station_templates.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
     stations::RegisterStationTemplates();
     scenery::RegisterSceneryTemplates();
     scenery::RegisterTownBuildingTemplates();
+    cargo::RegisterCargoTemplates();
 }
 
 }  // namespace railmoor

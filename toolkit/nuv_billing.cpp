@@ -42,7 +42,14 @@ std::string_view ToString(NuvInAppsCurrencyName name) {
 }
 
 float NuvBilling::GetCurrencyAmount(NuvInAppsCurrencyName currency) const {
-    return engine::prefs::GetFloat(keys::WalletKey(ToString(currency)));
+    // Read every frame by the cash readout: the key is spelled once per currency, not per read.
+    static const std::string kEmpty = keys::WalletKey(ToString(NuvInAppsCurrencyName::EMPTY)),
+                             kCash = keys::WalletKey(ToString(NuvInAppsCurrencyName::CASH)),
+                             kFuel = keys::WalletKey(ToString(NuvInAppsCurrencyName::FUEL));
+    const std::string& key = currency == NuvInAppsCurrencyName::CASH   ? kCash
+                             : currency == NuvInAppsCurrencyName::FUEL ? kFuel
+                                                                       : kEmpty;
+    return engine::prefs::GetFloat(key);
 }
 
 void NuvBilling::SetCurrencyAmount(NuvInAppsCurrencyName currency, float amount) {

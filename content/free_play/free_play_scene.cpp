@@ -13,6 +13,7 @@
 #include "game/cameras/convoy_follow_camera.h"
 #include "game/cameras/station_showcase_camera.h"
 #include "game/data/button_fuel.h"
+#include "game/economy/goods_controller.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/free_play_back_key.h"
 #include "game/menus/main_menu_manager.h"
@@ -62,6 +63,8 @@ void Controllers(Scene& scene) {
     carousel->scrollTrain = station.trainScroll;
     carousel->wagonAttachedPanel = station.wagonAttachedPanel;
     controller->AddComponent<KeyboardController>();
+    // The loading scenes' props and the camera's flight along the convoy.
+    controller->AddComponent<GoodsController>()->cameraGame = &camera->transform();
     BuildWagonShop(station, *controller);
 
     // The map opens from the station HUD; on the road the pause button stops the drive first.

@@ -37,17 +37,20 @@ class Scatter {
     uint32_t state_;
 };
 
+// Trees this far away and beyond are drawn from fewer facets; nobody sees the difference.
+constexpr float kDistantTrees = 110;
+
 // One shape of each kind, drawn many times turned and scaled.
-std::shared_ptr<engine::Mesh> Pine(bool snow) {
+std::shared_ptr<engine::Mesh> Pine(bool snow, bool distant = false) {
     parts::MeshKit kit;
-    parts::AddConifer(kit, Vector3::zero, 11, Color::FromRgba8(42, 84, 52), snow, 3);
+    parts::AddConifer(kit, Vector3::zero, 11, Color::FromRgba8(42, 84, 52), snow, 3, distant);
     return kit.Build(snow ? "SnowPine" : "Pine");
 }
 
-std::shared_ptr<engine::Mesh> Broadleaf() {
+std::shared_ptr<engine::Mesh> Broadleaf(bool distant = false) {
     parts::MeshKit kit;
     parts::AddBroadleaf(kit, Vector3::zero, 9, Color::FromRgba8(96, 72, 50),
-                        Color::FromRgba8(72, 112, 52), 5);
+                        Color::FromRgba8(72, 112, 52), 5, distant);
     return kit.Build("Broadleaf");
 }
 
@@ -77,10 +80,13 @@ bool NearStation(const RailwayLayout& layout, float x, float z) {
 }
 
 engine::InstancedMeshRenderer* Kind(engine::Transform& parent, const char* name,
-                                    std::shared_ptr<engine::Mesh> mesh) {
+                                    std::shared_ptr<engine::Mesh> mesh,
+                                    std::shared_ptr<engine::Mesh> distant = nullptr) {
     auto* renderer =
         engine::CreateGameObject(name, &parent)->AddComponent<engine::InstancedMeshRenderer>();
     renderer->mesh = std::move(mesh);
+    if (distant)
+        renderer->farLevels.push_back({std::move(distant), kDistantTrees});
     renderer->material.useVertexColor = true;
     renderer->material.smoothness = 0.05f;
     renderer->cellSize = 200;
@@ -97,9 +103,9 @@ void BuildScenery(engine::Scene& scene, const FreePlayWorld& world) {
     engine::Transform& root = scenery->transform();
     enum { kPine, kSnowPine, kBroadleaf, kCactus, kRock, kSandRock };
     std::array<engine::InstancedMeshRenderer*, 6> kinds{
-        Kind(root, "Pines", Pine(false)),
-        Kind(root, "SnowPines", Pine(true)),
-        Kind(root, "Broadleaves", Broadleaf()),
+        Kind(root, "Pines", Pine(false), Pine(false, true)),
+        Kind(root, "SnowPines", Pine(true), Pine(true, true)),
+        Kind(root, "Broadleaves", Broadleaf(), Broadleaf(true)),
         Kind(root, "Cacti", Cactus()),
         Kind(root, "Rocks", Rock(Color::FromRgba8(128, 124, 118))),
         Kind(root, "SandRocks", Rock(Color::FromRgba8(176, 132, 92)))};

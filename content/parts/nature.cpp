@@ -45,8 +45,9 @@ Color Vary(const Color& c, Dice& dice) {
 
 // A ball pushed in and out by a few waves over its surface: foliage clusters and rocks.
 void Lump(MeshKit& kit, const Vector3& centre, const Vector3& radii, const Color& color, Dice& dice,
-          float roughness) {
-    auto ball = engine::MeshBuilder::Sphere(1, 10, 7);
+          float roughness, bool distant = false) {
+    auto ball =
+        distant ? engine::MeshBuilder::Sphere(1, 6, 4) : engine::MeshBuilder::Sphere(1, 10, 7);
     float phase[3] = {dice.Range(0, 6.28f), dice.Range(0, 6.28f), dice.Range(0, 6.28f)};
     for (Vector3& p : ball->positions) {
         float wobble = std::sin(3 * p.x + phase[0]) * std::sin(2 * p.y + phase[1]) *
@@ -62,9 +63,11 @@ void Lump(MeshKit& kit, const Vector3& centre, const Vector3& radii, const Color
 }  // namespace
 
 void AddConifer(MeshKit& kit, const Vector3& base, float height, const Color& needles, bool snow,
-                uint32_t seed) {
+                uint32_t seed, bool distant) {
     Dice dice(seed);
-    kit.Cylinder(base, base + Vector3{0, height * 0.3f, 0}, height * 0.025f, kTrunk, 8);
+    const int sides = distant ? 5 : 9;
+    kit.Cylinder(base, base + Vector3{0, height * 0.3f, 0}, height * 0.025f, kTrunk,
+                 distant ? 4 : 8);
     int tiers = 4;
     float radius = height * dice.Range(0.2f, 0.26f);
     for (int i = 0; i < tiers; ++i) {
@@ -75,22 +78,22 @@ void AddConifer(MeshKit& kit, const Vector3& base, float height, const Color& ne
         // A cone with a hem that hangs a little below its rim.
         const Vector2 profile[] = {{0, r * 0.3f}, {-0.08f * tier_height, r}, {tier_height, 0}};
         Vector3 at = base + Vector3{dice.Range(-0.05f, 0.05f), bottom, dice.Range(-0.05f, 0.05f)};
-        kit.Lathe(at, Vector3::up, profile, Vary(needles * (0.85f + 0.2f * t), dice), 9);
+        kit.Lathe(at, Vector3::up, profile, Vary(needles * (0.85f + 0.2f * t), dice), sides);
         if (snow) {
             const Vector2 cap[] = {{tier_height * 0.35f, r * 0.68f}, {tier_height * 1.01f, 0}};
-            kit.Lathe(at + Vector3{0, 0.02f, 0}, Vector3::up, cap, kSnow, 9);
+            kit.Lathe(at + Vector3{0, 0.02f, 0}, Vector3::up, cap, kSnow, sides);
         }
     }
 }
 
 void AddBroadleaf(MeshKit& kit, const Vector3& base, float height, const Color& bark,
-                  const Color& leaves, uint32_t seed) {
+                  const Color& leaves, uint32_t seed, bool distant) {
     Dice dice(seed);
     float trunk_top = height * 0.45f;
     kit.Lathe(base, Vector3::up,
               std::initializer_list<Vector2>{
                   {0, height * 0.05f}, {trunk_top, height * 0.03f}, {trunk_top + 0.01f, 0}},
-              bark, 8);
+              bark, distant ? 4 : 8);
     // Boughs from the top of the trunk, each ending in a cluster of leaves.
     int boughs = 4;
     for (int i = 0; i < boughs; ++i) {
@@ -102,14 +105,14 @@ void AddBroadleaf(MeshKit& kit, const Vector3& base, float height, const Color& 
         kit.Bar(from, to, height * 0.025f, bark);
         if (leaves.a > 0)
             Lump(kit, to, Vector3{1, 0.8f, 1} * height * dice.Range(0.17f, 0.22f),
-                 Vary(leaves, dice), dice, 0.18f);
+                 Vary(leaves, dice), dice, 0.18f, distant);
         else
             kit.Bar(to, to + out * height * 0.1f + Vector3{0, height * 0.15f, 0}, height * 0.015f,
                     bark);
     }
     if (leaves.a > 0)
         Lump(kit, base + Vector3{0, height * 0.78f, 0}, Vector3{1, 0.75f, 1} * height * 0.26f,
-             Vary(leaves, dice), dice, 0.15f);
+             Vary(leaves, dice), dice, 0.15f, distant);
 }
 
 void AddCactus(MeshKit& kit, const Vector3& base, float height, uint32_t seed) {

@@ -53,7 +53,9 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(std::string name, std::string_view
             format_ok = format == 1 && bits == 16 && clip->channels > 0 && clip->sample_rate > 0;
         } else if (id == "data") {
             clip->samples.resize(size / 2);
-            std::memcpy(clip->samples.data(), bytes.data() + body, clip->samples.size() * 2);
+            // An empty vector may hold no buffer to copy into.
+            if (!clip->samples.empty())
+                std::memcpy(clip->samples.data(), bytes.data() + body, clip->samples.size() * 2);
             have_data = true;
         }
         at = body + size + (size & 1);

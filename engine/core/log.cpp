@@ -1,7 +1,9 @@
 #include "engine/core/log.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -86,8 +88,12 @@ void SetFile(const std::filesystem::path& path) {
     LogState& state = State();
     if (state.file.is_open())
         state.file.close();
-    if (!path.empty())
-        state.file.open(path, std::ios::app);
+    if (path.empty())
+        return;
+    state.file.open(path, std::ios::app);
+    if (!state.file.is_open())
+        Error("Cannot write the log file " + path.string() + " (" + std::strerror(errno) +
+              "); log lines go to the standard error only");
 }
 
 void SetStderrEnabled(bool enabled) {

@@ -18,6 +18,7 @@ void Error(std::string_view text);
 void Write(LogLevel level, std::string_view text);
 
 // Appends every following line to this file (the data folder's log); an empty path closes it.
+// A file that cannot be opened gives one error line.
 void SetFile(const std::filesystem::path& path);
 void SetStderrEnabled(bool enabled);
 

@@ -8,6 +8,15 @@
 #include <sstream>
 
 namespace engine::platform {
+namespace {
+
+// The decoder's reason for its last refusal; it may have none.
+std::string FailureReason() {
+    const char* reason = stbi_failure_reason();
+    return reason && *reason ? reason : "not a picture the decoder reads";
+}
+
+}  // namespace
 
 std::optional<DecodedImage> DecodeImage(std::string_view bytes, std::string& error) {
     if (bytes.empty() || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
@@ -18,7 +27,7 @@ std::optional<DecodedImage> DecodeImage(std::string_view bytes, std::string& err
     const int size = static_cast<int>(bytes.size());
     int width = 0, height = 0, channels = 0;
     if (!stbi_info_from_memory(data, size, &width, &height, &channels)) {
-        error = stbi_failure_reason();
+        error = FailureReason();
         return std::nullopt;
     }
     if (width <= 0 || height <= 0 || width > kMaxImageSide || height > kMaxImageSide) {
@@ -28,7 +37,7 @@ std::optional<DecodedImage> DecodeImage(std::string_view bytes, std::string& err
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load_from_memory(data, size, &width, &height, &channels, 4), stbi_image_free);
     if (!pixels) {
-        error = stbi_failure_reason();
+        error = FailureReason();
         return std::nullopt;
     }
     DecodedImage image;

@@ -174,11 +174,6 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height,
         case Camera::ClearFlags::Nothing:
             break;
     }
-    if (camera.clearFlags == Camera::ClearFlags::Skybox) {
-        Matrix4x4 turn = frame.view;
-        turn(0, 3) = turn(1, 3) = turn(2, 3) = 0;
-        sky_.Draw(frame.projection * turn, lighting);
-    }
 
     Vector3 eye = camera.transform().position();
     CollectDrawItems(Frustum::FromMatrix(frame.viewProjection), eye, DrawPurpose::Camera, list_);
@@ -189,6 +184,14 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height,
     PrepareLit(camera, frame, lighting);
     for (const DrawItem& item : list_.opaque)
         DrawLit(item, list_);
+    // The sky on the far plane after the opaque scene: only the pixels nothing covers pay for
+    // its shading (a software rasteriser shades every pixel it is asked to).
+    if (camera.clearFlags == Camera::ClearFlags::Skybox) {
+        Matrix4x4 turn = frame.view;
+        turn(0, 3) = turn(1, 3) = turn(2, 3) = 0;
+        sky_.Draw(frame.projection * turn, lighting);
+        lit_.Use();
+    }
     if (!list_.transparent.empty()) {
         glEnable(GL_BLEND);
         glDepthMask(GL_FALSE);
@@ -216,10 +219,14 @@ bool Renderer::DrawShadowMap(const Camera& camera, float far, const gl::SceneLig
         return false;
     if (!shadow_map_.Prepare(quality.shadowResolution))
         return false;
-    SunShadowView sun = FitSunShadow(camera, std::min(far, kShadowDistance), lighting.sunDirection,
-                                     shadow_map_.resolution());
+    const float reach = std::min(far, kShadowDistance);
+    SunShadowView sun =
+        FitSunShadow(camera, reach, lighting.sunDirection, shadow_map_.resolution());
+    // The sun's box reaches far up and down its rays; casters far from the viewer throw
+    // shadows beyond the shadowed part of the view. Tall ones (20 m) reach back in.
+    constexpr float kTallestCaster = 20;
     CollectDrawItems(Frustum::FromMatrix(sun.viewProjection), camera.transform().position(),
-                     DrawPurpose::Shadows, shadow_list_);
+                     DrawPurpose::Shadows, shadow_list_, reach + kTallestCaster);
     shadow_map_.Begin();
     glDisable(GL_SCISSOR_TEST);
     // Thin pieces such as platforms and strips cast from either side.

@@ -114,7 +114,8 @@ void main() {
         vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
         vec3 toSun = -u_sunDirection;
         float facing = max(dot(n, toSun), 0.0);
-        float visible = facing > 0.0 ? SunVisibility() : 1.0;
+        // Without shadows the nine taps would give 1 anyway: skip them.
+        float visible = facing > 0.0 && u_shadowStrength > 0.0 ? SunVisibility() : 1.0;
         vec3 light = ambient + u_sunColor * facing * visible;
         vec3 shine = u_sunColor * Highlight(n, toSun, toEye) * facing * visible;
         for (int i = 0; i < 8; ++i) {

@@ -19,8 +19,11 @@ const T* Find(std::string_view key) {
 
 }  // namespace
 
-void Open(const std::filesystem::path& file) {
-    Store().Open(file);
+StoreStatus Open(const std::filesystem::path& file) {
+    return Store().Open(file);
+}
+StoreStatus Status() {
+    return Store().Status();
 }
 void Close() {
     Store().Close();

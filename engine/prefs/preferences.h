@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/prefs/store_status.h"
+
 namespace engine {
 
 class PreferencesStore;
@@ -15,8 +17,11 @@ namespace prefs {
 
 // Opens (or creates) the store file and its folder; the store then holds exactly what the file
 // holds (an open file is saved and closed first). A damaged file is moved aside with one error
-// line and an empty store is started. Until Open is called the store lives in memory only.
-void Open(const std::filesystem::path& file);
+// line and an empty store is started. Until Open is called the store lives in memory only. A file
+// that another running game holds, or that a newer build wrote, is left untouched: the store then
+// lives in memory only and the status says why.
+StoreStatus Open(const std::filesystem::path& file);
+StoreStatus Status();
 // Flushes and closes; the values stay readable and later calls work on an in-memory store.
 void Close();
 // An empty in-memory store, for tests (an open file is saved and closed first).

@@ -8,9 +8,10 @@ namespace engine {
 PreferencesStore::PreferencesStore() = default;
 PreferencesStore::~PreferencesStore() = default;
 
-void PreferencesStore::Open(const std::filesystem::path& file) {
+StoreStatus PreferencesStore::Open(const std::filesystem::path& file) {
     Close();
-    file_ = StoreFile::Open(file, cache_);
+    file_ = StoreFile::Open(file, cache_, status_);
+    return status_;
 }
 
 void PreferencesStore::OpenInMemory() {
@@ -21,6 +22,7 @@ void PreferencesStore::OpenInMemory() {
 void PreferencesStore::Close() {
     Flush();
     file_.reset();
+    status_ = StoreStatus::InMemoryOnly;
     needs_rewrite_ = false;
     failing_ = false;
 }

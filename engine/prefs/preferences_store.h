@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/prefs/preference_value.h"
+#include "engine/prefs/store_status.h"
 
 namespace engine {
 
@@ -24,7 +25,8 @@ class PreferencesStore {
     PreferencesStore& operator=(const PreferencesStore&) = delete;
 
     // Saves and closes any open file, then holds exactly what the new file holds.
-    void Open(const std::filesystem::path& file);
+    StoreStatus Open(const std::filesystem::path& file);
+    StoreStatus Status() const { return status_; }
     // Saves and closes any open file and starts empty, in memory only.
     void OpenInMemory();
     // Saves and closes the file; the values stay readable and later writes stay in memory.
@@ -55,6 +57,7 @@ class PreferencesStore {
     // A failure has been logged; quiet until a Save succeeds, so a full disk is not one line a
     // frame.
     bool failing_ = false;
+    StoreStatus status_ = StoreStatus::InMemoryOnly;
     int action_depth_ = 0;
     int64_t commits_ = 0;
 };

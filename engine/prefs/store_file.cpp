@@ -1,6 +1,7 @@
 #include "engine/prefs/store_file.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <bit>
 #include <stdexcept>
@@ -34,6 +35,12 @@ constexpr const char* kCreateTable =
 
 // A file that SQLite can read but that is not a sound store.
 class Damaged : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// A sound store of a later schema: an older build must neither use nor replace it.
+class FromNewerBuild : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };
@@ -73,6 +80,9 @@ bool IsNewFile(const sqlite::Connection& db) {
     int64_t version = QueryInt(db, "PRAGMA user_version");
     if (version == 0 && QueryInt(db, "SELECT count(*) FROM sqlite_schema") == 0)
         return true;
+    if (version > kSchemaVersion)
+        throw FromNewerBuild("schema version " + std::to_string(version) + ", this build reads " +
+                             std::to_string(kSchemaVersion));
     if (version != kSchemaVersion)
         throw Damaged("schema version " + std::to_string(version));
     if (QueryText(db, "SELECT sql FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'") !=
@@ -121,10 +131,24 @@ void LogInMemoryOnly(const fs::path& file, std::string_view why) {
                "; preferences are kept in memory only");
 }
 
+// SQLite reports a store in a read-only folder as "disk I/O error" (it cannot make the journal);
+// the folder itself says what is wrong.
+bool FolderIsWritable(const fs::path& file) {
+    const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+    return access(folder.c_str(), W_OK) == 0;
+}
+
+bool IsEmptyFile(const fs::path& file) {
+    std::error_code error;
+    return fs::is_regular_file(file, error) && fs::file_size(file, error) == 0 && !error;
+}
+
 }  // namespace
 
-std::unique_ptr<StoreFile> StoreFile::Open(const fs::path& file, PreferenceCache& rows) {
+std::unique_ptr<StoreFile> StoreFile::Open(const fs::path& file, PreferenceCache& rows,
+                                           StoreStatus& status) {
     rows.clear();
+    status = StoreStatus::InMemoryOnly;
     std::error_code error;
     if (!file.parent_path().empty())
         fs::create_directories(file.parent_path(), error);
@@ -132,16 +156,45 @@ std::unique_ptr<StoreFile> StoreFile::Open(const fs::path& file, PreferenceCache
         LogInMemoryOnly(file, "cannot be made (folder: " + error.message() + ")");
         return nullptr;
     }
+    if (!FolderIsWritable(file)) {
+        LogInMemoryOnly(file, "cannot be written: its folder is read-only");
+        return nullptr;
+    }
+    // SQLite takes a 0-byte file for a new store; the player should know the old game is gone.
+    if (IsEmptyFile(file))
+        log::Warning("Preferences store " + file.string() +
+                     " is an empty file (0 bytes): no saved game in it; starting a new game");
     try {
-        return Load(file, rows);
+        std::unique_ptr<StoreFile> store = Load(file, rows);
+        status = StoreStatus::OnFile;
+        return store;
+    } catch (const FromNewerBuild& newer) {
+        status = StoreStatus::FromNewerBuild;
+        LogInMemoryOnly(file, std::string("was written by a newer build of the game (") +
+                                  newer.what() + "); it is left untouched");
+        return nullptr;
     } catch (const Damaged& damage) {
-        return Replace(file, damage.what(), rows);
+        return Replaced(file, damage.what(), rows, status);
     } catch (const sqlite::Error& failure) {
         if (IsDamage(failure.Code()))
-            return Replace(file, failure.what(), rows);
+            return Replaced(file, failure.what(), rows, status);
+        if (failure.Code() == SQLITE_BUSY) {
+            status = StoreStatus::HeldByAnotherGame;
+            LogInMemoryOnly(file, std::string("is in use by another running game (") +
+                                      failure.what() + "); it is left untouched");
+            return nullptr;
+        }
         LogInMemoryOnly(file, std::string("cannot be opened (") + failure.what() + ")");
         return nullptr;
     }
+}
+
+std::unique_ptr<StoreFile> StoreFile::Replaced(const fs::path& file, std::string_view damage,
+                                               PreferenceCache& rows, StoreStatus& status) {
+    std::unique_ptr<StoreFile> store = Replace(file, damage, rows);
+    if (store)
+        status = StoreStatus::OnFile;
+    return store;
 }
 
 std::unique_ptr<StoreFile> StoreFile::Load(const fs::path& file, PreferenceCache& rows) {

@@ -6,6 +6,7 @@
 
 #include "engine/prefs/preference_value.h"
 #include "engine/prefs/sqlite.h"
+#include "engine/prefs/store_status.h"
 
 namespace engine {
 
@@ -13,9 +14,9 @@ class StoreFile {
   public:
     // Opens the file, creating it and its folder if needed, and fills `rows` with what it holds.
     // A damaged file is moved aside and an empty store is made in its place. When no file can be
-    // used, writes one error line, leaves `rows` empty and returns null.
-    static std::unique_ptr<StoreFile> Open(const std::filesystem::path& file,
-                                           PreferenceCache& rows);
+    // used, writes one error line, leaves `rows` empty and returns null; `status` says why.
+    static std::unique_ptr<StoreFile> Open(const std::filesystem::path& file, PreferenceCache& rows,
+                                           StoreStatus& status);
     ~StoreFile();
     StoreFile(const StoreFile&) = delete;
     StoreFile& operator=(const StoreFile&) = delete;
@@ -36,6 +37,9 @@ class StoreFile {
                                            PreferenceCache& rows);
     static std::unique_ptr<StoreFile> Replace(const std::filesystem::path& file,
                                               std::string_view damage, PreferenceCache& rows);
+    static std::unique_ptr<StoreFile> Replaced(const std::filesystem::path& file,
+                                               std::string_view damage, PreferenceCache& rows,
+                                               StoreStatus& status);
     void ReadAll(PreferenceCache& rows);
     void BeginBatch();
 

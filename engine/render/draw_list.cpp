@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/instanced_mesh_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/quality_settings.h"
 #include "engine/render/terrain_renderer.h"
 
 namespace engine {
@@ -75,9 +76,12 @@ int SelectLights(const Bounds& bounds, const std::vector<LightData>& lights,
 }
 
 void CollectDrawItems(const Frustum& frustum, const Vector3& viewer, DrawPurpose purpose,
-                      DrawList& out) {
+                      DrawList& out, float reach) {
     bool shadows = purpose == DrawPurpose::Shadows;
     out.Clear();
+    const float detail = QualitySettings::current().terrainDetail;
+    // What lies wholly beyond `reach` (shadow casters far from the viewer) is not drawn.
+    auto Beyond = [&](const Bounds& bounds) { return DistanceToBounds(viewer, bounds) > reach; };
     if (!shadows)
         CollectLights(out.lights);
     for (const MeshRenderer* r : MeshRenderer::allRenderers()) {
@@ -86,7 +90,7 @@ void CollectDrawItems(const Frustum& frustum, const Vector3& viewer, DrawPurpose
         DrawItem item;
         item.model = r->localToWorldMatrix();
         item.bounds = TransformBounds(r->mesh->bounds, item.model);
-        if (!frustum.Intersects(item.bounds)) {
+        if (!frustum.Intersects(item.bounds) || Beyond(item.bounds)) {
             ++out.culled;
             continue;
         }
@@ -102,11 +106,11 @@ void CollectDrawItems(const Frustum& frustum, const Vector3& viewer, DrawPurpose
             DrawItem item;
             item.model = model;
             item.bounds = TransformBounds(cell.bounds, model);
-            if (!frustum.Intersects(item.bounds)) {
+            if (!frustum.Intersects(item.bounds) || Beyond(item.bounds)) {
                 ++out.culled;
                 continue;
             }
-            item.mesh = &r->mesh;
+            item.mesh = &r->MeshAt(DistanceToBounds(viewer, item.bounds), detail);
             item.material = &r->material;
             item.instances = r;
             item.firstInstance = cell.first;
@@ -122,7 +126,7 @@ void CollectDrawItems(const Frustum& frustum, const Vector3& viewer, DrawPurpose
             DrawItem item;
             item.model = model;
             item.bounds = TransformBounds(terrain->ChunkBounds(chunk), model);
-            if (!frustum.Intersects(item.bounds)) {
+            if (!frustum.Intersects(item.bounds) || Beyond(item.bounds)) {
                 ++out.culled;
                 continue;
             }

@@ -4,6 +4,7 @@
 // back to front, each with the point and spot lights that reach it.
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -59,9 +60,10 @@ enum class DrawPurpose { Camera, Shadows };
 
 // Refills `out` from every enabled renderer and, for a camera, the enabled point and spot
 // lights. For shadows only casters are kept and no lights are assigned; terrain detail is
-// still chosen from `viewer`, the camera's position.
+// still chosen from `viewer`, the camera's position, as are the instanced scenery's far levels.
+// Whatever lies wholly farther than `reach` from `viewer` is left out as well.
 void CollectDrawItems(const Frustum& frustum, const Vector3& viewer, DrawPurpose purpose,
-                      DrawList& out);
+                      DrawList& out, float reach = std::numeric_limits<float>::infinity());
 // Up to kMaxLightsPerDraw lights whose range reaches the box, nearest first.
 int SelectLights(const Bounds& bounds, const std::vector<LightData>& lights,
                  std::array<int16_t, kMaxLightsPerDraw>& chosen);

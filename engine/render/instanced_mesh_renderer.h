@@ -22,12 +22,23 @@ class InstancedMeshRenderer : public Component {
         uint32_t count = 0;
     };
 
+    // A coarser mesh for copies at least `from` metres away (times the quality level's detail
+    // factor); levels in increasing distance.
+    struct FarLevel {
+        std::shared_ptr<Mesh> mesh;
+        float from = 0;
+    };
+
     std::shared_ptr<Mesh> mesh;
+    std::vector<FarLevel> farLevels;
     Material material;
     std::vector<Matrix4x4> matrices;
     bool castShadows = true;
     float cellSize = 100;  // metres per side of a culling cell
 
+    // The mesh to draw a cell with whose nearest point is `distance` metres from the viewer,
+    // the level boundaries multiplied by `detail`.
+    const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const;
     // Regroups the copies into cells; the renderer uploads them again.
     void MarkModified();
     // The copies ordered cell by cell; each cell is a run of this list.

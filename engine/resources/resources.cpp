@@ -62,6 +62,8 @@ std::filesystem::path Root() {
 
 void SetRoot(const std::filesystem::path& root) {
     State().root = root;
+    // Another folder's files are worth reading, whatever this one's did.
+    State().failed.clear();
 }
 
 std::optional<std::filesystem::path> Locate(std::string_view resource_path) {

@@ -11,6 +11,7 @@ namespace engine::Resources {
 // The assets folder: RAILMOOR_ASSETS_DIR from the environment, else the one next to the
 // executable, else the installed prefix's share/railmoor/assets, else the source tree's.
 std::filesystem::path Root();
+// Setting the folder forgets the failures of the last one.
 void SetRoot(const std::filesystem::path& root);
 
 // The text of a resource, or nothing (without a log line: callers report what they miss).

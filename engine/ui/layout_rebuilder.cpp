@@ -1,6 +1,7 @@
 #include "engine/ui/layout_rebuilder.h"
 
-#include <unordered_map>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -25,8 +26,35 @@ struct Pass {
     std::vector<ILayoutController*> controllers;
     std::vector<ILayoutController*> others;
     std::vector<Rect> rects;
-    std::unordered_map<const GameObject*, uint32_t> index;
+    // Objects to their nodes: an open-addressed table in a reused vector, where a hash map
+    // would allocate a node per element on every pass.
+    std::vector<std::pair<const GameObject*, uint32_t>> index;
     bool running = false;
+
+    size_t Slot(const GameObject* object) const {
+        auto bits = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(object) >> 4);
+        return static_cast<size_t>(bits * 0x9E3779B97F4A7C15ull) & (index.size() - 1);
+    }
+    void BuildIndex() {
+        size_t capacity = 16;
+        while (capacity < 2 * nodes.size())
+            capacity *= 2;
+        index.assign(capacity, {nullptr, 0});
+        for (size_t n = 0; n < nodes.size(); ++n) {
+            size_t slot = Slot(nodes[n].object);
+            while (index[slot].first)
+                slot = (slot + 1) & (index.size() - 1);
+            index[slot] = {nodes[n].object, static_cast<uint32_t>(n)};
+        }
+    }
+    const Node* Lookup(const GameObject* object) const {
+        if (index.empty())
+            return nullptr;
+        for (size_t slot = Slot(object); index[slot].first; slot = (slot + 1) & (index.size() - 1))
+            if (index[slot].first == object)
+                return &nodes[index[slot].second];
+        return nullptr;
+    }
 };
 
 Pass& Current() {
@@ -66,7 +94,6 @@ void Collect(Pass& pass, GameObject& object, int parent) {
     node.elements_end = static_cast<uint32_t>(pass.elements.size());
     node.controllers_end = static_cast<uint32_t>(pass.controllers.size());
     auto self = static_cast<int>(pass.nodes.size());
-    pass.index[&object] = static_cast<uint32_t>(self);
     pass.nodes.push_back(node);
     for (Transform* child : object.transform().children())
         Collect(pass, child->gameObject(), self);
@@ -98,6 +125,7 @@ void Rebuild(RectTransform& root) {
     pass.controllers.clear();
     pass.index.clear();
     Collect(pass, root.gameObject(), -1);
+    pass.BuildIndex();
     for (Node& node : pass.nodes) {
         node.info.elements = pass.elements.data() + node.elements_begin;
         node.info.elementCount = node.elements_end - node.elements_begin;
@@ -141,8 +169,8 @@ const NodeInfo* Find(const GameObject& object) {
     Pass& pass = Current();
     if (!pass.running)
         return nullptr;
-    auto it = pass.index.find(&object);
-    return it == pass.index.end() ? nullptr : &pass.nodes[it->second].info;
+    const Node* node = pass.Lookup(&object);
+    return node ? &node->info : nullptr;
 }
 
 }  // namespace engine::LayoutRebuilder

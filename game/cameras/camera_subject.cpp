@@ -7,10 +7,8 @@
 namespace railmoor {
 
 VortTrainEngine* CameraSubject() {
-    for (VortTrainEngine* locomotive : engine::FindObjectsOfType<VortTrainEngine>(true))
-        if (!locomotive->gameObject().IsPendingDestroy())
-            return locomotive;
-    return nullptr;
+    // Lookups by type skip objects on their way out, so the first one found is the subject.
+    return engine::FindObjectOfType<VortTrainEngine>(true);
 }
 
 bool StationViewWanted() {

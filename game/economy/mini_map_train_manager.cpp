@@ -73,16 +73,20 @@ City* MiniMapTrainManager::FindCity(Cities city) {
 }
 
 bool MiniMapTrainManager::LoadBalancingData() {
+    // Every scene start asks again; a table that failed has said so once this run.
+    if (engine::Resources::HasFailed(kBalancingResource))
+        return false;
     auto text = engine::Resources::LoadText(kBalancingResource);
     if (!text) {
-        engine::log::Error(std::string("Balancing table ") + kBalancingResource +
-                           " not found; the economy cannot start");
+        engine::Resources::ReportFailure(kBalancingResource,
+                                         std::string("Balancing table ") + kBalancingResource +
+                                             " not found; the economy cannot start");
         return false;
     }
     std::string error;
     auto tables = ParseBalancingTables(*text, error);
     if (!tables) {
-        engine::log::Error(error + "; the economy cannot start");
+        engine::Resources::ReportFailure(kBalancingResource, error + "; the economy cannot start");
         return false;
     }
     tables_ = *tables;

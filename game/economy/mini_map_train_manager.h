@@ -49,8 +49,9 @@ class MiniMapTrainManager {
     // The owned city of that name, or null.
     City* FindCity(Cities city);
 
-    // Reads "RailmoorData" into the tables. A missing or malformed table logs one error line,
-    // leaves the tables as they were and returns false.
+    // Reads "RailmoorData" into the tables. A missing or malformed table logs one error line
+    // (once per run: later calls return false at once), leaves the tables as they were and
+    // returns false.
     static bool LoadBalancingData();
 
     // Writes the owned cities, their levels, stocks and production times.

@@ -9,6 +9,7 @@
 #include "engine/ui/text.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/button_train.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -147,11 +148,12 @@ void DeppartButton::OnDepart() {
     SetState(departButtonState::OnResume);
 
     // On the road the convoy keeps its speed, so it moves again only with the driving HUD up.
-    if (_menuManager && _menuManager->isInStation)
+    // From a station the driving HUD waits for the loading scenes, if any play.
+    if (_menuManager && _menuManager->isInStation) {
         EnableConvoy();
-    if (_menuManager && _menuManager->isInStation)
-        activeHud();
-    else
+        if (!menuController_ || !PlayCargoScenes(*menuController_, goodsAnimations))
+            activeHud();
+    } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
 }

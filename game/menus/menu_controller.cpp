@@ -13,6 +13,7 @@
 #include "engine/ui/image.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/cargo_departure.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/derailment_respawn.h"
 #include "game/menus/main_menu_manager.h"
@@ -196,6 +197,7 @@ void MenuController::RequeueCargoScenes() {
         return;
     departure->goodsAnimations.Respawned(SpawnedTrain(), !spawnedBefore_,
                                          queuedTrainIndex_ == spawnedTrainIndex);
+    DressCargoCars(*this, departure->goodsAnimations);
     spawnedBefore_ = true;
     queuedTrainIndex_ = spawnedTrainIndex;
 }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/log.h"
+#include "engine/resources/resources.h"
 #include "game/track/track_path_figures.h"
 
 namespace railmoor {
@@ -29,7 +29,8 @@ std::unique_ptr<RouteAhead> RouteAhead::Packaged(const TrainPath& path, Train::T
         std::string error;
         std::optional<CurveSpeeds> read = LoadCurveSpeeds(error);
         if (!read)
-            engine::log::Error("RouteAhead: no curve speeds: " + error);
+            engine::Resources::ReportFailure(kCurveSpeedsResource,
+                                             "RouteAhead: no curve speeds: " + error);
         return read;
     }();
     return std::make_unique<RouteAhead>(path, speeds ? &*speeds : nullptr, model, curveMargin);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
@@ -100,10 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
                               "CREATE TABLE scores (player TEXT, points INTEGER);"
                               "INSERT INTO scores VALUES ('old', 10)");
                    }},
-        DamageCase{"OtherSchemaVersion",
+        // No build ever wrote a negative version; a later one is a newer build's store.
+        DamageCase{"UnknownSchemaVersion",
                    [](const fs::path& file) {
                        MakeStore(file, 1);
-                       ExecOn(file, "PRAGMA user_version = 7");
+                       ExecOn(file, "PRAGMA user_version = -7");
                    }},
         DamageCase{"OtherTableLayout",
                    [](const fs::path& file) {
@@ -132,15 +135,64 @@ TEST_F(DamagedFileDetailTest, ALeftoverJournalIsNotReplayedIntoTheNewStore) {
     EXPECT_EQ(log.ErrorCount(), 0);
 }
 
-TEST_F(DamagedFileDetailTest, AnEmptyFileIsANewStoreNotADamagedOne) {
+// The saved game is gone: said once as a warning, and the file becomes the new game's store.
+TEST_F(DamagedFileDetailTest, AnEmptyFileIsANewStoreNotADamagedOneAndSaysSo) {
     WriteBytes(file, "");
     engine::LogCapture log;
-    prefs::Open(file);
+    EXPECT_EQ(prefs::Open(file), engine::StoreStatus::OnFile);
+    EXPECT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.ErrorCount(), 0);
+    EXPECT_EQ(log.Count("empty file"), 1);
+    EXPECT_EQ(log.Count(file.string()), 1);
     prefs::SetInt("fresh", 5);
     prefs::Close();
     prefs::Open(file);
     EXPECT_EQ(prefs::GetInt("fresh"), 5);
-    EXPECT_EQ(log.Lines().size(), 0u);
+    EXPECT_EQ(log.Lines().size(), 1u) << "a store with a game in it opens without a word";
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// An older build must neither play on a newer store nor replace it.
+TEST_F(DamagedFileDetailTest, AStoreOfANewerBuildIsRefusedAndLeftUntouched) {
+    MakeStore(file, 2);
+    ExecOn(file, "PRAGMA user_version = 2");
+    const std::string before = ReadBytes(file);
+    engine::LogCapture log;
+    EXPECT_EQ(prefs::Open(file), engine::StoreStatus::FromNewerBuild);
+    EXPECT_EQ(prefs::Status(), engine::StoreStatus::FromNewerBuild);
+    EXPECT_EQ(log.ErrorCount(), 1);
+    EXPECT_EQ(log.Count("newer build"), 1);
+    EXPECT_FALSE(prefs::HasKey("key-0"));
+    prefs::SetInt("memory only", 1);
+    prefs::Save();
+    prefs::OpenInMemory();
+    EXPECT_EQ(ReadBytes(file), before);
+    EXPECT_TRUE(DamagedCopies().empty());
+}
+
+// As root the folder's mode would not stop the store, so the check runs as nobody.
+TEST_F(DamagedFileDetailTest, AReadOnlyFolderSaysSoInsteadOfADiskError) {
+    MakeStore(file, 1);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read |
+                             fs::perms::others_exec);
+    fs::permissions(file, fs::perms::all);
+    pid_t pid = prefs_testing::Spawn([&] {
+        if (geteuid() == 0 && setuid(65534) != 0)
+            _exit(2);
+        engine::LogCapture log;
+        const engine::StoreStatus status = prefs::Open(file);
+        if (status != engine::StoreStatus::InMemoryOnly)
+            _exit(3);
+        if (log.ErrorCount() != 1 || log.Count("read-only") != 1 || log.Count("I/O") != 0)
+            _exit(4);
+        _exit(0);
+    });
+    ASSERT_GT(pid, 0);
+    const int status = prefs_testing::WaitFor(pid);
+    fs::permissions(dir, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "3: not in memory; 4: not one line naming the folder";
     EXPECT_TRUE(DamagedCopies().empty());
 }
 
@@ -198,7 +250,7 @@ TEST_F(DamagedFileDetailTest, AStoreInUseByAnotherProgramIsLeftUntouched) {
               SQLITE_OK);
     {
         engine::LogCapture log;
-        prefs::Open(file);
+        EXPECT_EQ(prefs::Open(file), engine::StoreStatus::HeldByAnotherGame);
         EXPECT_EQ(log.ErrorCount(), 1);
         EXPECT_TRUE(log.Contains("in memory"));
         EXPECT_FALSE(prefs::HasKey("key-0"));

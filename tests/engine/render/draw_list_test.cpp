@@ -152,3 +152,48 @@ TEST_F(DrawListTest, TerrainChunksGetCoarserWithDistance) {
     EXPECT_EQ(*farthest.mesh, terrain->ChunkMesh(15, 3));
     EXPECT_GT(list.culled, 0) << "chunks behind the camera";
 }
+
+TEST_F(DrawListTest, DistantScenerySwapsToItsFarLevelAndHigherLevelsKeepDetailFarther) {
+    auto* trees = CreateGameObject("Trees")->AddComponent<InstancedMeshRenderer>();
+    trees->mesh = box;
+    auto coarse = MeshBuilder::Box(Vector3::one);
+    trees->farLevels.push_back({coarse, 100});
+    trees->cellSize = 10;
+    for (float z : {20.0f, 90.0f, 150.0f})
+        trees->matrices.push_back(Matrix4x4::TRS({0, 0, z}, Quaternion::identity, Vector3::one));
+    trees->MarkModified();
+    struct Case {
+        int level;
+        std::vector<const Mesh*> meshes;  // nearest first
+    };
+    // Level 3 multiplies the far boundary by 1.0, level 5 by 2.0, level 0 by 0.5.
+    const Case cases[] = {
+        {3, {box.get(), box.get(), coarse.get()}},
+        {5, {box.get(), box.get(), box.get()}},
+        {0, {box.get(), coarse.get(), coarse.get()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        QualitySettings::SetQualityLevel(c.level);
+        camera->farClipPlane = 200;
+        Collect();
+        std::vector<const Mesh*> drawn;
+        for (const DrawItem& item : list.opaque)
+            drawn.push_back(item.mesh->get());
+        EXPECT_EQ(drawn, c.meshes);
+    }
+}
+
+TEST_F(DrawListTest, WhatLiesBeyondTheReachIsLeftOut) {
+    Box({0, 0, 10});
+    Box({0, 0, 60});
+    auto* trees = CreateGameObject("Trees")->AddComponent<InstancedMeshRenderer>();
+    trees->mesh = box;
+    trees->matrices.push_back(Matrix4x4::TRS({0, 0, 300}, Quaternion::identity, Vector3::one));
+    trees->MarkModified();
+    CollectDrawItems(camera->frustum(), camera->transform().position(), DrawPurpose::Shadows, list,
+                     50);
+    ASSERT_EQ(list.opaque.size(), 1u);
+    EXPECT_FLOAT_EQ(list.opaque[0].distance, 9.5f);
+    EXPECT_EQ(list.culled, 2);
+}
