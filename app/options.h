@@ -25,6 +25,8 @@ struct Options {
     std::optional<std::string> train;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
+    // A free-play menu opened at the start, for pictures: "map", "offer" or "wagons".
+    std::optional<std::string> menu;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

@@ -8,6 +8,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/data/button_fuel.h"
+#include "game/menus/animation_block.h"
 #include "game/menus/button_train.h"
 #include "game/menus/cargo_departure.h"
 #include "game/menus/main_menu_manager.h"
@@ -179,6 +180,9 @@ void DeppartButton::MarkRunningTrain() {
 
 engine::Routine DeppartButton::StartAniSign() {
     SetActive(animationMode, true);
+    // The station HUD takes no press while it leaves: a train chosen now would respawn the
+    // convoy under a departure that then hides the station HUD for good.
+    AnimationBlock::SetBlocked(true);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(false);
     float timerRotate = 0;
@@ -210,6 +214,7 @@ engine::Routine DeppartButton::StartAniSign() {
         railwayController_->OnDeppartButton();
     MenuController::gameStatus = GameStatus::game_play;
     SetActive(animationMode, false);
+    AnimationBlock::SetBlocked(false);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(true);
 }
