@@ -20,6 +20,9 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.train = options.train.value_or("");
     session.trade = options.trade;
     session.reckless = options.reckless;
+    session.watchVideo = options.watchVideo;
+    session.switchTrains = options.switchTrains;
+    session.adsResult = options.adsResult;
     if (!options.screenshot)
         return RunAutopilot(runtime, session, std::cout);
 

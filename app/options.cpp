@@ -115,6 +115,29 @@ const std::vector<OptionRow>& Table() {
              o.menu = std::string(v);
              return std::nullopt;
          }},
+        {"--watch-video", "fuel|cash",
+         "with --autopilot: watch that panel's rewarded film before each departure",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v != "fuel" && v != "cash")
+                 return "--watch-video takes fuel or cash, not '" + std::string(v) + "'";
+             o.watchVideo = std::string(v);
+             return std::nullopt;
+         }},
+        {"--switch-trains", "",
+         "with --autopilot: pick the next train at every stop, so every departure is paid",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.switchTrains = true;
+             return std::nullopt;
+         }},
+        {"--ads-result", "finished|skipped|failed|none",
+         "how the game's own ad network ends its films (none: no film is ever ready)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (v != "finished" && v != "skipped" && v != "failed" && v != "none")
+                 return "--ads-result takes finished, skipped, failed or none, not '" +
+                        std::string(v) + "'";
+             o.adsResult = std::string(v);
+             return std::nullopt;
+         }},
         {"--quality", "LEVEL",
          "draw at quality LEVEL 0..5 instead of the level picked for the device",
          [](Options& o, std::string_view v) -> std::optional<std::string> {

@@ -27,6 +27,11 @@ struct Options {
     bool reckless = false;
     // A free-play menu opened at the start, for pictures: "map", "offer" or "wagons".
     std::optional<std::string> menu;
+    // Advertising in an autopilot run: the rewarded film watched before each departure ("fuel",
+    // "cash"), a train change at every stop, and how the house network's films end.
+    std::string watchVideo;
+    bool switchTrains = false;
+    std::string adsResult;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
 };

@@ -11,6 +11,7 @@
 #include "engine/platform/input_sdl.h"
 #include "engine/platform/renderer.h"
 #include "engine/platform/ui_layer.h"
+#include "engine/platform/url_opener_sdl.h"
 #include "engine/platform/window.h"
 #include "engine/render/screen_capture.h"
 
@@ -70,6 +71,8 @@ int RunWindowed(engine::Runtime& runtime, const Options& options) {
     renderer.Attach(runtime);
     engine::platform::UiLayer ui(*window);
     engine::platform::InputBridge input;
+    // Store pages and the feedback mail open in the player's own browser and mail program.
+    engine::platform::InstallUrlOpener();
     engine::platform::AudioMixer mixer;
     if (mixer.Open())
         engine::AudioBackend::Install(&mixer);

@@ -2,11 +2,13 @@
 // twenty-wagon convoy headless, and how long the game takes from its start scene to the first
 // frame in which the free-play scene's departure button can be pressed, drawn offscreen.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <chrono>
+#include <memory>
+#include <optional>
 #include <sstream>
 
+#include "bench/frame_timing.h"
 #include "content/free_play/autopilot_session.h"
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
@@ -26,6 +28,8 @@
 #include "engine/ui/rect_transform.h"
 #include "game/economy/convoy_manager.h"
 #include "game/menus/deppart_button.h"
+#include "game/menus/mini_map_detail_show_behaviour.h"
+#include "game/menus/mini_map_menu_manager.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/nuv_loading_scene.h"
 #include "toolkit/pref_keys.h"
@@ -39,8 +43,9 @@ double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
 }
 
-// A saved game whose selected train is the Vortan with all twenty slots coupled.
-void TwentyWagonGame() {
+// A saved game whose selected train is the Vortan with all twenty slots coupled, each wagon
+// carrying `load` of its cargo.
+void TwentyWagonGame(float load = 0) {
     engine::prefs::OpenInMemory();
     ConvoyManager convoys;
     convoys.SelectedTrainIndex = static_cast<int32_t>(Train::TrainModels::VORTAN);
@@ -50,7 +55,7 @@ void TwentyWagonGame() {
                                       Wagon::WagonModels::Livestock_Wagon};
     std::vector<Wagon>& slots = convoys.SelectedTrain().WagonAttachedList;
     for (size_t i = 0; i < slots.size(); ++i)
-        slots[i] = Wagon(mix[i % 5], 0);
+        slots[i] = Wagon(mix[i % 5], load);
     engine::prefs::SetString(keys::kConvoyManager, convoys.ToJson());
     engine::prefs::SetString(keys::kLastConvoy, "VORTAN");
 }
@@ -84,6 +89,15 @@ void BM_AutopilotLegWithTwentyWagons(benchmark::State& state) {
 
 BENCHMARK(BM_AutopilotLegWithTwentyWagons)->Unit(benchmark::kSecond)->Iterations(2);
 
+// An offscreen window of 1280x720, or null without an OpenGL context.
+std::unique_ptr<engine::Window> OffscreenWindow() {
+    engine::WindowOptions options;
+    options.offscreen = true;
+    options.width = 1280;
+    options.height = 720;
+    return engine::Window::Create(options);
+}
+
 // The departure button answers a press at its centre.
 bool Interactive() {
     auto* departure = engine::FindObjectOfType<DeppartButton>();
@@ -99,11 +113,7 @@ bool Interactive() {
 }
 
 void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
-    engine::WindowOptions options;
-    options.offscreen = true;
-    options.width = 1280;
-    options.height = 720;
-    auto window = engine::Window::Create(options);
+    auto window = OffscreenWindow();
     if (!window) {
         state.SkipWithError("no OpenGL context");
         return;
@@ -135,24 +145,45 @@ void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
 
 BENCHMARK(BM_StartToFirstInteractiveFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
-// Mean frame time over `frames` frames, each waited for until drawn.
-double MeanFrame(engine::Runtime& runtime, engine::Window& window, int frames) {
-    auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        engine::RunLoop(runtime, &window, 1, engine::Pacing::FixedSteps);
-        glFinish();
+// The game from its start scene, drawn offscreen, run until the departure button answers.
+class DrawnGame {
+  public:
+    explicit DrawnGame(engine::Window& window) {
+        engine::QualitySettings::Reset();
+        NuvLoadingScene::nextSceneName.clear();
+        if (!renderer_.Initialize())
+            return;
+        renderer_.Attach(runtime);
+        ui_.emplace(window);
+        RegisterGameScenes();
+        engine::SceneManager::LoadScene(kStartSceneIndex);
+        for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+            engine::RunLoop(runtime, &window, 1, engine::Pacing::FixedSteps);
+        started_ = true;
     }
-    return Seconds(start) / frames;
-}
+    ~DrawnGame() {
+        if (started_)
+            renderer_.Detach();
+    }
+    DrawnGame(const DrawnGame&) = delete;
+    DrawnGame& operator=(const DrawnGame&) = delete;
+
+    bool Started() const { return started_; }
+
+    engine::Runtime runtime;
+
+  private:
+    engine::Renderer renderer_;
+    std::optional<engine::platform::UiLayer> ui_;
+    bool started_ = false;
+};
+
+using bench_support::MeanFrame;
 
 // The free-play station with the Vortan and twenty wagons, drawn offscreen at 1280x720 at the
 // level the game picks on this machine, against an empty scene (sky only) at the same level.
 void BM_FreePlayStationFrameWithTwentyWagons(benchmark::State& state) {
-    engine::WindowOptions options;
-    options.offscreen = true;
-    options.width = 1280;
-    options.height = 720;
-    auto window = engine::Window::Create(options);
+    auto window = OffscreenWindow();
     if (!window) {
         state.SkipWithError("no OpenGL context");
         return;
@@ -160,25 +191,15 @@ void BM_FreePlayStationFrameWithTwentyWagons(benchmark::State& state) {
     double station = 0;
     for (auto _ : state) {
         TwentyWagonGame();
-        engine::QualitySettings::Reset();
-        NuvLoadingScene::nextSceneName.clear();
-        engine::Runtime runtime;
-        engine::Renderer renderer;
-        if (!renderer.Initialize()) {
+        DrawnGame game(*window);
+        if (!game.Started()) {
             state.SkipWithError("renderer programs do not build");
             return;
         }
-        renderer.Attach(runtime);
-        engine::platform::UiLayer ui(*window);
-        RegisterGameScenes();
-        engine::SceneManager::LoadScene(kStartSceneIndex);
-        for (int frames = 0; !Interactive() && frames < 2000; ++frames)
-            engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
-        MeanFrame(runtime, *window, 10);
-        station = MeanFrame(runtime, *window, 20);
+        MeanFrame(game.runtime, *window, 10);
+        station = MeanFrame(game.runtime, *window, 20);
         state.counters["draw_calls"] = engine::RenderStats::last().drawCalls;
         state.counters["triangles"] = engine::RenderStats::last().triangles;
-        renderer.Detach();
     }
     state.SetLabel("quality " + std::to_string(engine::QualitySettings::GetQualityLevel()));
     double empty = 0;
@@ -200,5 +221,58 @@ void BM_FreePlayStationFrameWithTwentyWagons(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FreePlayStationFrameWithTwentyWagons)->Unit(benchmark::kSecond)->Iterations(1);
+
+// Opening the station detail panel at New York and refreshing it: level, station name, market
+// update, three production cards, five delivery cards and eight upgrade previews.
+void BM_StationDetailPanelRefresh(benchmark::State& state) {
+    TwentyWagonGame(10);
+    engine::QualitySettings::Reset();
+    NuvLoadingScene::nextSceneName.clear();
+    engine::Runtime runtime;
+    RegisterGameScenes();
+    engine::SceneManager::LoadScene(kStartSceneIndex);
+    for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+        runtime.Frame(1.0 / 30);
+    auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
+    auto* detail = engine::FindObjectOfType<MiniMapDetailShowBehaviour>();
+    if (!hub || !detail) {
+        state.SkipWithError("no station detail panel in the scene");
+        return;
+    }
+    hub->OnMiniMapDetailShowOutside(Cities::New_York);
+    for (auto _ : state)
+        detail->ShowUpdateDetail();
+}
+
+BENCHMARK(BM_StationDetailPanelRefresh)->Unit(benchmark::kMicrosecond);
+
+// One departure from New York drawn offscreen at 1280x720: the mean frame over the departure's
+// first seconds, with all twenty wagons playing their loading scenes under the camera's flight
+// along the convoy, against the same departure with the wagons empty.
+void BM_DepartureWithTwentyLoadingScenes(benchmark::State& state) {
+    auto window = OffscreenWindow();
+    if (!window) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    constexpr int kFrames = 240;
+    double loaded = 0, empty = 0;
+    for (auto _ : state)
+        for (float load : {10.0f, 0.0f}) {
+            TwentyWagonGame(load);
+            DrawnGame game(*window);
+            if (!game.Started()) {
+                state.SkipWithError("renderer programs do not build");
+                return;
+            }
+            engine::FindObjectOfType<DeppartButton>()->OnDepart();
+            (load > 0 ? loaded : empty) = MeanFrame(game.runtime, *window, kFrames);
+        }
+    state.counters["frame_ms_loading_scenes"] = loaded * 1000;
+    state.counters["frame_ms_empty_wagons"] = empty * 1000;
+    state.counters["ratio"] = loaded / empty;
+}
+
+BENCHMARK(BM_DepartureWithTwentyLoadingScenes)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

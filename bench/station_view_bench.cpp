@@ -1,12 +1,11 @@
 // Frame time of a station view with a 20-wagon convoy at 1280x720 offscreen, as a ratio to the
 // frame time of an empty scene in the same run, with draw calls and triangles per frame.
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/frame_timing.h"
 #include "content/parts/track_piece.h"
 #include "content/preview_track.h"
 #include "content/register_content.h"
@@ -33,16 +32,8 @@ namespace {
 
 using namespace engine;
 using namespace railmoor;
-using Clock = std::chrono::steady_clock;
 
-double MeanFrame(Runtime& runtime, Window& window, int frames) {
-    auto start = Clock::now();
-    for (int i = 0; i < frames; ++i) {
-        RunLoop(runtime, &window, 1, Pacing::FixedSteps);
-        glFinish();
-    }
-    return std::chrono::duration<double>(Clock::now() - start).count() / frames;
-}
+using bench_support::MeanFrame;
 
 void SkyAndCamera() {
     RenderSettings::Reset();

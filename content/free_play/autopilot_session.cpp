@@ -10,12 +10,25 @@
 #include "engine/core/time.h"
 #include "game/economy/economy_clock.h"
 #include "game/menus/autopilot.h"
+#include "toolkit/ads/house_ad_network.h"
 
 namespace railmoor {
 namespace {
 
 // Twenty frames a game second: enough for the levers, and quick to run.
 constexpr double kFrame = 1.0 / 20;
+
+void ApplyAdsResult(const std::string& result) {
+    HouseAdSettings& house = HouseAdNetwork::Settings();
+    if (result == "finished")
+        house.forcedResult = AdShowResult::Finished;
+    else if (result == "skipped")
+        house.forcedResult = AdShowResult::Skipped;
+    else if (result == "failed")
+        house.forcedResult = AdShowResult::Failed;
+    else if (result == "none")
+        house.fillRate = 0;
+}
 
 }  // namespace
 
@@ -30,8 +43,13 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         pilot->train = session.train;
         pilot->trade = session.trade;
         pilot->reckless = session.reckless;
+        pilot->watchVideo = VideoFromName(session.watchVideo).value_or(AutopilotAds::Video::None);
+        pilot->switchTrains = session.switchTrains;
+        pilot->reportAds =
+            !session.watchVideo.empty() || session.switchTrains || !session.adsResult.empty();
         pilot->report = [&out](const std::string& line) { out << line << std::endl; };
     });
+    ApplyAdsResult(session.adsResult);
     const LocalTime clockStart = economy_clock::Now();
     economy_clock::Set([clockStart] {
         return clockStart + std::chrono::duration_cast<std::chrono::microseconds>(

@@ -23,6 +23,12 @@ struct AutopilotSession {
     bool reckless = false;
     // Load and deliver cargo at every stop.
     bool trade = false;
+    // Before each departure watch a rewarded film ("fuel" or "cash"), and pick the next train.
+    std::string watchVideo = {};
+    bool switchTrains = false;
+    // How the house ad network's films end: "finished", "skipped", "failed", or "none" (no film
+    // is ever ready); empty lets them play.
+    std::string adsResult = {};
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg

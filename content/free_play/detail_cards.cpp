@@ -47,12 +47,18 @@ Tile CardTile(engine::RectTransform& content, const std::string& name, int slot)
     return {card, icon};
 }
 
-// A figure under its small caption, `row` lines below the name.
-void Figure(GameObject& card, const std::string& name, const std::string& caption, int row) {
-    const float y = -214 - 70 * static_cast<float>(row);
-    AddLabel(*Element(card, name + "Caption", anchor::kTop, {0, y}, {340, 26}), caption,
+// Where a figure sits: its row below the name, and the whole width or its left or right half.
+enum class Column { Whole, Left, Right };
+
+// A figure under its small caption.
+void Figure(GameObject& card, const std::string& name, const std::string& caption, int row,
+            Column column = Column::Whole) {
+    const float y = -214 - 72 * static_cast<float>(row);
+    const float x = column == Column::Left ? -88 : column == Column::Right ? 88 : 0;
+    const float width = column == Column::Whole ? 340 : 170;
+    AddLabel(*Element(card, name + "Caption", anchor::kTop, {x, y}, {width, 26}), caption,
              theme::kSmallSize - 4, theme::kTextDim);
-    AddLabel(*Element(card, name, anchor::kTop, {0, y - 26}, {340, 44}), "", theme::kLabelSize,
+    AddLabel(*Element(card, name, anchor::kTop, {x, y - 26}, {width, 44}), "", theme::kLabelSize,
              theme::kText);
 }
 
@@ -76,8 +82,10 @@ void ProductionCard(engine::RectTransform& content, int slot, int position, bool
     Tile tile = CardTile(content, "ProductionCard" + std::to_string(slot), position);
     if (!preview)
         Figure(*tile.card, "CurrentCapacity", "IN STOCK", 0);
-    Figure(*tile.card, "MaxCapacity", preview ? "MORE STOCK ROOM" : "STOCK LIMIT", preview ? 0 : 1);
-    Figure(*tile.card, "TonPerHour", preview ? "MORE PER HOUR" : "PER HOUR", preview ? 1 : 2);
+    Figure(*tile.card, "MaxCapacity", preview ? "MORE ROOM" : "LIMIT", preview ? 0 : 1,
+           Column::Left);
+    Figure(*tile.card, "TonPerHour", preview ? "MORE PER HOUR" : "PER HOUR", preview ? 0 : 1,
+           Column::Right);
     auto* card = tile.card->AddComponent<CardProductionBehaviour>();
     card->iconImage = tile.icon;
     if (!preview) {

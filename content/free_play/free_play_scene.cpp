@@ -4,6 +4,7 @@
 
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/free_play_world.h"
+#include "content/free_play/reward_offers.h"
 #include "content/free_play/scene_items.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -50,6 +51,7 @@ void Controllers(Scene& scene) {
     DrivingHud driving = BuildDrivingHud(scene);
     MiniMapMenuManager* hub = BuildControlCanvas(scene);
     Overlay overlay = BuildOverlay(scene);
+    BuildRewardOffers(scene, station, driving);
 
     GameObject* controller = scene.CreateObject("GameController");
     auto* menu = controller->AddComponent<MenuController>();
@@ -92,8 +94,10 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 BuildGround(scene, **world);
         },
         [world](Scene& scene) {
-            if (*world)
-                BuildTrackBed(scene, (*world)->line);
+            if (!*world)
+                return;
+            BuildTrackBed(scene, (*world)->line);
+            SetHouseFilmRoute((*world)->line);
         },
         [world](Scene& scene) {
             if (!*world)

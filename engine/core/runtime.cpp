@@ -265,7 +265,19 @@ void Runtime::FlushDestroyed() {
 }
 
 void Runtime::TearDown(Scene& scene) {
-    for (GameObject* root : scene.RootObjects())
+    // Every component says goodbye (OnDisable, OnDestroy) before any object is freed, so one that
+    // unsubscribes from another object's event at the end finds that object still there.
+    const std::vector<GameObject*> roots = scene.RootObjects();
+    for (GameObject* root : roots) {
+        std::vector<GameObject*> subtree{root};
+        for (size_t i = 0; i < subtree.size(); ++i)
+            for (Transform* child : subtree[i]->transform().children())
+                subtree.push_back(&child->gameObject());
+        for (GameObject* o : subtree)
+            for (const auto& c : o->components_)
+                DestroyComponentNow(*c);
+    }
+    for (GameObject* root : roots)
         DestroyObjectNow(*root);
 }
 

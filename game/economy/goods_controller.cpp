@@ -22,7 +22,7 @@ using engine::Vector3;
 constexpr float kPassSide = 15;
 constexpr float kPassHeight = 8;
 // Never slower than this, metres per second, however short the convoy.
-constexpr float kMinWalkingSpeed = 8;
+constexpr float kMinWalkingSpeed = 10;
 constexpr float kArrivedSqr = 2;
 
 }  // namespace
@@ -82,6 +82,13 @@ void GoodsController::started() {
     walkingSpeed = std::max(2.0f * static_cast<float>(cameraPosition.size()), kMinWalkingSpeed);
     pointTime_ = 0;
     cameraCanMove = true;
+    // The flight opens on the last wagon, wherever the station view left the camera.
+    if (cameraGame && waypointIndex >= 0) {
+        const auto last = static_cast<size_t>(waypointIndex);
+        cameraGame->SetPosition(cameraPosition[last]);
+        cameraGame->SetRotation(
+            engine::Quaternion::LookRotation((lookAt[last] - cameraPosition[last]).Normalized()));
+    }
 }
 
 void GoodsController::LateUpdate() {

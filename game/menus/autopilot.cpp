@@ -67,6 +67,10 @@ void Autopilot::Start() {
     phase_ = train.empty() ? Phase::AtStation : Phase::ChoosingTrain;
     trader_.Arrived();
     buyer_.Arrived();
+    ads_.watch = watchVideo;
+    ads_.switchTrains = switchTrains;
+    ads_.reportAds = reportAds;
+    ads_.Attach([this](const std::string& line) { Report(line); });
 }
 
 bool Autopilot::NoWagonsAnywhere() {
@@ -193,6 +197,8 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
         !buyer_.Buy(static_cast<Cities>(city), locomotive, AverageLegSeconds(),
                     [this](const std::string& line) { Report(line); }))
         return;
+    if (!ads_.BeforeDeparture())
+        return;
     engine::GameObject& button = departure->gameObject();
     engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
     if (Within(top, button)) {
@@ -221,6 +227,7 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
             phase_ = Phase::AtStation;
             trader_.Arrived();
             buyer_.Arrived();
+            ads_.Arrived();
             if (done())
                 Report("done " + std::to_string(legs) + " legs");
         }

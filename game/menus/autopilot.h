@@ -12,6 +12,7 @@
 #include "engine/core/component.h"
 #include "game/data/train.h"
 #include "game/menus/autopilot_buying.h"
+#include "game/menus/autopilot_ads.h"
 #include "game/menus/autopilot_trade.h"
 
 namespace engine {
@@ -45,6 +46,11 @@ class Autopilot : public engine::Component {
     // the station it left then starts the legs that count. Reports "derail at 7207 m speed=118
     // km/h t=52.3" and "respawn at New_York t=57.3" (any derailment is reported so).
     bool reckless = false;
+    // Before each departure: watch a rewarded film from this panel, and pick the next train.
+    AutopilotAds::Video watchVideo = AutopilotAds::Video::None;
+    bool switchTrains = false;
+    // Report every full-screen ad request and film ("ad interstitial shown").
+    bool reportAds = false;
     // Fraction of each curve's safe speed the autopilot allows itself.
     float curveMargin = 0.85f;
     // Fraction of the brake's full strength it counts on.
@@ -91,6 +97,7 @@ class Autopilot : public engine::Component {
     Phase phase_ = Phase::ChoosingTrain;
     AutopilotTrade trader_;
     AutopilotBuying buyer_;
+    AutopilotAds ads_;
     int legsDone_ = 0;
     int32_t leavingCity_ = -1;
     bool derailed_ = false;

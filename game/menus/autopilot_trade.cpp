@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/button.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
@@ -92,6 +93,9 @@ bool AutopilotTrade::Trade(Cities city, const Report& report) {
     if (!station.hub || !detail || !station.hub->trainManager ||
         !station.hub->trainManager->FindCity(city))
         step_ = Step::Done;
+    if (step_ != Step::Done && engine::Time::time() < nextTapAt_)
+        return false;
+    nextTapAt_ = engine::Time::time() + kTapPause;
     switch (step_) {
         case Step::Open:
             // The stop opens the station view; at the scene's first station the autopilot

@@ -18,6 +18,8 @@ namespace railmoor {
 class AutopilotTrade {
   public:
     using Report = std::function<void(const std::string&)>;
+    // Game seconds between two taps, as a player's would be.
+    static constexpr float kTapPause = 0.5f;
 
     // Starts the trading at a new stop.
     void Arrived() { step_ = Step::Open; }
@@ -37,6 +39,7 @@ class AutopilotTrade {
     static bool Tap(engine::Button& button);
 
     Step step_ = Step::Done;
+    float nextTapAt_ = 0;
 };
 
 }  // namespace railmoor

@@ -50,6 +50,16 @@ const Delivery* CardDeliveryBehaviour::Shown() const {
     return delivery ? &*delivery : nullptr;
 }
 
+const Delivery* CardDeliveryBehaviour::Prepare() {
+    if (!city || index < 0 || index >= kCards)
+        return nullptr;
+    cityName_ = city->CityName();
+    const Delivery* delivery = Shown();
+    if (!delivery)
+        ShowLockedSlot();
+    return delivery;
+}
+
 void CardDeliveryBehaviour::OnReciveStatus(int32_t card) {
     index = card;
     ReciveStatus();
@@ -58,14 +68,9 @@ void CardDeliveryBehaviour::OnReciveStatus(int32_t card) {
 void CardDeliveryBehaviour::ReciveStatus() {
     if (button)
         button->SetInteractable(false);
-    if (!city || index < 0 || index >= kCards)
+    const Delivery* delivery = Prepare();
+    if (!delivery)
         return;
-    cityName_ = city->CityName();
-    const Delivery* delivery = Shown();
-    if (!delivery) {
-        ShowLockedSlot();
-        return;
-    }
     price = delivery->PricePerTon;
     UpdateInfoText();
     CardFace(gameObject(), iconImage).HideLocked();
@@ -144,14 +149,9 @@ void CardDeliveryBehaviour::OnDeliveryCargo() {
 
 void CardDeliveryBehaviour::OnUpgradeReciveStatus(int32_t card) {
     index = card;
-    if (!city || index < 0 || index >= kCards)
+    const Delivery* delivery = Prepare();
+    if (!delivery)
         return;
-    cityName_ = city->CityName();
-    const Delivery* delivery = Shown();
-    if (!delivery) {
-        ShowLockedSlot();
-        return;
-    }
     CardFace face(gameObject(), iconImage);
     if (city->Level < kMaxCityLevel) {
         const int32_t next =

@@ -49,6 +49,8 @@ class CardDeliveryBehaviour : public engine::Component {
 
   private:
     const Delivery* Shown() const;
+    // Takes the city set by the panel; the delivery to show, or null with the locked face shown.
+    const Delivery* Prepare();
     void ShowLockedSlot() const;
 
     Cities cityName_ = Cities::New_York;

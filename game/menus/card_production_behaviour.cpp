@@ -39,6 +39,16 @@ Production* CardProductionBehaviour::Shown() const {
     return owned->Productions()[static_cast<size_t>(index)].get();
 }
 
+Production* CardProductionBehaviour::Prepare() {
+    if (!city || index < 0 || index >= kProductionSlots)
+        return nullptr;
+    cityName_ = city->CityName();
+    Production* production = Shown();
+    if (!production)
+        ShowLockedSlot(index);
+    return production;
+}
+
 void CardProductionBehaviour::OnReciveStatus(int32_t slot) {
     index = slot;
     ReciveStatus();
@@ -51,14 +61,9 @@ void CardProductionBehaviour::ReciveStatus() {
         engine::log::Error(kIndexError);
         return;
     }
-    if (!city)
+    Production* production = Prepare();
+    if (!production)
         return;
-    cityName_ = city->CityName();
-    Production* production = Shown();
-    if (!production) {
-        ShowLockedSlot(index);
-        return;
-    }
     inStock = static_cast<int32_t>(std::trunc(production->CurrentCapacity));
     capacity = static_cast<int32_t>(std::trunc(production->MaximumCapacity));
     rate = production->ProductionTonPerHour;
@@ -122,14 +127,9 @@ void CardProductionBehaviour::OnLoadCargo() {
 
 void CardProductionBehaviour::OnUpgradeReciveStatus(int32_t slot) {
     index = slot;
-    if (!city)
+    Production* production = Prepare();
+    if (!production)
         return;
-    cityName_ = city->CityName();
-    Production* production = Shown();
-    if (!production) {
-        ShowLockedSlot(slot);
-        return;
-    }
     CardFace face(gameObject(), iconImage);
     inStock = static_cast<int32_t>(std::trunc(production->CurrentCapacity));
     if (city->Level < kMaxCityLevel) {

@@ -52,6 +52,9 @@ class CardProductionBehaviour : public engine::Component {
     // The production shown, looked up again in the owned cities, so a card never keeps a
     // pointer into the economy between presses.
     Production* Shown() const;
+    // Takes the city set by the panel; the production to show, or null with the locked face
+    // shown.
+    Production* Prepare();
     void ShowLockedSlot(int32_t slot) const;
 
     Cities cityName_ = Cities::New_York;

@@ -17,6 +17,7 @@
 #include "game/menus/railway_controller.h"
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
 
@@ -143,7 +144,11 @@ void DeppartButton::OnDepart() {
             ownButtonFuel_->UpdateFuel();
         if (_menuManager)
             _menuManager->isFirstExec = false;
+        // A paid departure asks for a full-screen ad; the facade shows every second one.
+        if (NuvAds* ads = NuvTools::Ads())
+            ads->ShowFullAd(NuvInAppsCurrencyName::EMPTY, 1);
     }
+    CloseStationView();
     StartCoroutine(StartAniSign());
     firstExec = false;
     SetState(departButtonState::OnResume);
@@ -157,6 +162,13 @@ void DeppartButton::OnDepart() {
     } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
+}
+
+// The station's view must not stay over the drive.
+void DeppartButton::CloseStationView() {
+    MiniMapMenuManager* minimap = _menuManager ? _menuManager->miniMapMenuManager : nullptr;
+    if (minimap && minimap->isInStation)
+        minimap->CloseDetail();
 }
 
 void DeppartButton::MarkRunningTrain() {

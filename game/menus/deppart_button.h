@@ -94,6 +94,7 @@ class DeppartButton : public engine::Component {
     void ShowIcon(departButtonState state);
     void EnableConvoy();
     // Moves the selection mark of the carousel to the train in use.
+    void CloseStationView();
     void MarkRunningTrain();
 
     departButtonState _state = departButtonState::OnPLay;

@@ -35,6 +35,11 @@ HouseAdSettings& HouseAdNetwork::Settings() {
     return settings;
 }
 
+engine::Event<std::string, AdShowResult>& HouseAdNetwork::FilmEndedEvent() {
+    static engine::Event<std::string, AdShowResult> event{"FilmEnded"};
+    return event;
+}
+
 template <typename F>
 void HouseAdNetwork::Tell(F&& f) {
     // A copy: a listener may leave while it is told.
@@ -178,6 +183,8 @@ void HouseAdNetwork::FilmEnded(const std::string& placementId, AdShowResult resu
     film_ = nullptr;
     LoadVideoPlacement(placementId);
     Tell([&](AdSdkListener& l) { l.OnPlazadDidFinish(placementId, result); });
+    if (FilmEndedEvent().HasSubscribers())
+        FilmEndedEvent().Raise(placementId, result);
 }
 
 void HouseAdNetwork::Update() {

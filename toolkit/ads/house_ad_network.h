@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "toolkit/ads/ad_sdk.h"
 
 namespace engine {
@@ -37,6 +38,8 @@ struct HouseAdSettings {
 class HouseAdNetwork : public engine::Component, public AdSdk {
   public:
     static HouseAdSettings& Settings();
+    // Every film's end: its placement and how it ended.
+    static engine::Event<std::string, AdShowResult>& FilmEndedEvent();
 
     void SetDebugMode(bool) override {}
     void AddListener(AdSdkListener* listener) override;

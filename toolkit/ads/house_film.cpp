@@ -92,6 +92,7 @@ void HouseFilm::Awake() {
     camera->farClipPlane = 2500;
     camera->fieldOfView = 55;
     BuildOverlay();
+    HideGameCanvases();
     PlaceCamera();
     // A full-screen ad holds the game; one that was already held stays so afterwards.
     if (engine::Time::timeScale() > 0) {
@@ -107,23 +108,25 @@ void HouseFilm::BuildOverlay() {
     auto* scaler = overlay_->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;
+    // Nothing under a full-screen ad takes a press.
+    GameObject* blocker = Element(*overlay_, "Blocker", {0, 0}, {1, 1}, {0, 0}, {0, 0});
+    blocker->AddComponent<engine::Image>()->color = Color{0, 0, 0, 0};
     const Color shade{0.02f, 0.03f, 0.05f, 0.62f};
     const Color gold{0.98f, 0.78f, 0.3f, 1};
     // A bar across the top and one across the bottom, as on a film, with the house caption.
-    GameObject* top = Element(*overlay_, "TopBar", {0, 1}, {1, 1}, {0, -55}, {0, 110});
+    GameObject* top = Element(*overlay_, "TopBar", {0, 1}, {1, 1}, {0, 0}, {0, 110});
     top->AddComponent<engine::Image>()->color = shade;
-    Label(*top, "Title", {0, 0.5f}, {330, 0}, {600, 70}, "RAILMOOR", 54,
+    Label(*top, "Title", {0, 0.5f}, {64, 0}, {600, 70}, "RAILMOOR", 54,
           engine::TextAnchor::MiddleLeft, gold);
-    Label(*top, "Tag", {0, 0.5f}, {700, 0}, {500, 50}, "HOUSE FILM", 26,
+    Label(*top, "Tag", {0, 0.5f}, {420, 0}, {500, 50}, "HOUSE FILM", 26,
           engine::TextAnchor::MiddleLeft, Color{1, 1, 1, 0.7f});
-    countdown_ = Label(*top, "Countdown", {1, 0.5f}, {-200, 0}, {340, 70}, "", 40,
+    countdown_ = Label(*top, "Countdown", {1, 0.5f}, {-64, 0}, {340, 70}, "", 40,
                        engine::TextAnchor::MiddleRight);
-    GameObject* bottom = Element(*overlay_, "BottomBar", {0, 0}, {1, 0}, {0, 60}, {0, 120});
+    GameObject* bottom = Element(*overlay_, "BottomBar", {0, 0}, {1, 0}, {0, 0}, {0, 120});
     bottom->AddComponent<engine::Image>()->color = shade;
-    Label(*bottom, "Caption", {0, 0.5f}, {560, 0}, {1000, 60},
-          "Twelve cities. One railway. Drive it.", 36, engine::TextAnchor::MiddleLeft);
-    GameObject* skip =
-        Element(*bottom, kSkipButtonName, {1, 0.5f}, {1, 0.5f}, {-180, 0}, {260, 84});
+    Label(*bottom, "Caption", {0.5f, 0.5f}, {-120, 0}, {1000, 60},
+          "Twelve cities. One railway. Drive it.", 36, engine::TextAnchor::MiddleCenter);
+    GameObject* skip = Element(*bottom, kSkipButtonName, {1, 0.5f}, {1, 0.5f}, {-64, 0}, {260, 84});
     auto* face = skip->AddComponent<engine::Image>();
     face->color = Color{1, 1, 1, 0.92f};
     skip_button_ = skip->AddComponent<engine::Button>();
@@ -132,6 +135,25 @@ void HouseFilm::BuildOverlay() {
     Label(*skip, "Label", {0.5f, 0.5f}, {0, 0}, {240, 70}, "SKIP  >", 34,
           engine::TextAnchor::MiddleCenter, Color{0.08f, 0.1f, 0.14f, 1});
     skip->SetActive(false);
+}
+
+void HouseFilm::HideGameCanvases() {
+    engine::Canvas* own = overlay_->GetComponent<engine::Canvas>();
+    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
+        if (canvas == own || !canvas->isRootCanvas() || !canvas->IsEnabled())
+            continue;
+        canvas->SetEnabled(false);
+        hidden_canvases_.push_back(canvas);
+    }
+}
+
+void HouseFilm::RestoreGameCanvases() {
+    // Only canvases that still exist: a scene may have gone while the film played.
+    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true))
+        if (std::find(hidden_canvases_.begin(), hidden_canvases_.end(), canvas) !=
+            hidden_canvases_.end())
+            canvas->SetEnabled(true);
+    hidden_canvases_.clear();
 }
 
 void HouseFilm::PlaceCamera() {
@@ -186,6 +208,7 @@ void HouseFilm::End(AdShowResult result) {
     if (ended_)
         return;
     ended_ = true;
+    RestoreGameCanvases();
     if (paused_game_) {
         NuvTools::PauseGame(false);
         paused_game_ = false;
@@ -199,6 +222,7 @@ void HouseFilm::OnDestroy() {
     // Destroyed before it ended (the hub going away): the network still hears of it.
     if (!ended_) {
         ended_ = true;
+        RestoreGameCanvases();
         if (paused_game_)
             NuvTools::PauseGame(false);
         if (onEnded)

@@ -15,6 +15,7 @@
 
 namespace engine {
 class Button;
+class Canvas;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -57,6 +58,9 @@ class HouseFilm : public engine::Component {
     void End(AdShowResult result);
     void PlaceCamera();
     void BuildOverlay();
+    // The game's own canvases stay off while the film is on screen.
+    void HideGameCanvases();
+    void RestoreGameCanvases();
 
     float elapsed_ = 0;
     bool ended_ = false;
@@ -65,6 +69,7 @@ class HouseFilm : public engine::Component {
     engine::GameObject* overlay_ = nullptr;
     engine::Text* countdown_ = nullptr;
     engine::Button* skip_button_ = nullptr;
+    std::vector<engine::Canvas*> hidden_canvases_;
 };
 
 }  // namespace railmoor

@@ -7,6 +7,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "toolkit/ads/ad_bridge.h"
+#include "toolkit/ads/house_ad_network.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_build_config.h"
 #include "toolkit/nuv_tools.h"
@@ -157,6 +158,20 @@ void NuvAds::CheckBannerDisplayed(engine::Canvas& canvas, engine::RectTransform*
 }
 
 bool NuvAds::ShowFullAd(NuvInAppsCurrencyName currencyName, float currencyAmount) {
+    const bool shown = RequestFullAd(currencyName, currencyAmount);
+    if (onFullAdRequested.HasSubscribers())
+        onFullAdRequested.Raise(currencyName, currencyAmount, shown);
+    return shown;
+}
+
+bool NuvAds::FullAdOnScreen() const {
+    if (interstitialCanvas && interstitialCanvas->activeSelf())
+        return true;
+    const HouseAdNetwork* house = gameObject().GetComponent<HouseAdNetwork>();
+    return house && house->filmPlaying();
+}
+
+bool NuvAds::RequestFullAd(NuvInAppsCurrencyName currencyName, float currencyAmount) {
     if (currencyName == NuvInAppsCurrencyName::EMPTY) {
         NuvSocial* social = NuvTools::Social();
         if (social && social->spendProbability)

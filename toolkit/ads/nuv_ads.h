@@ -30,6 +30,8 @@ class NuvAds : public engine::Component {
 
     engine::Event<NuvInAppsCurrencyName, float> onRewardedCompleted{"onRewardedCompleted"};
     engine::Event<> onBannerShow{"onBannerShow"};
+    // Every full-screen request and whether anything went up, for whoever keeps count.
+    engine::Event<NuvInAppsCurrencyName, float, bool> onFullAdRequested{"onFullAdRequested"};
 
     engine::RectTransform* bannerBackground = nullptr;
     engine::GameObject* backFillCorvane = nullptr;
@@ -57,11 +59,14 @@ class NuvAds : public engine::Component {
     void OpenBackFillBanner();
     void FullAdCompleted();
     void CloseOwnPanel();
+    // A film or the game's own full-screen panel is on screen.
+    bool FullAdOnScreen() const;
 
     void OnDestroy() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    bool RequestFullAd(NuvInAppsCurrencyName currencyName, float currencyAmount);
     void UpdateBannerCanvas();
     void RaiseBannerShow();
     void OnBannerReport(const std::string& state);

@@ -333,3 +333,23 @@ TEST_F(DeliveryTest, LoadingAndDeliveringLogNoErrors) {
 
 }  // namespace
 }  // namespace free_play_testing
+
+namespace free_play_testing {
+namespace {
+
+TEST_F(CargoTest, CargoGoesIntoTheTrainOnTheTrackNotTheOneSelectedInTheCarousel) {
+    StartWith({Wagon(Wagon::WagonModels::Products_Wagon, 0)});
+    auto& convoys = engine::FindObjectOfType<MainMenuManager>()->convoyManager;
+    // A train pressed on the road became the selection, but the VORTAN's convoy stands here.
+    convoys.SelectedTrainIndex = static_cast<int32_t>(Train::TrainModels::LS08);
+    convoys.SelectedTrain().WagonAttachedList[0] = Wagon(Wagon::WagonModels::Products_Wagon, 0);
+    Economy(Cities::New_York).Productions()[0]->CurrentCapacity = 60;
+    OpenStation(Cities::New_York);
+    Load(0);
+    const auto vortan = static_cast<size_t>(Train::TrainModels::VORTAN);
+    EXPECT_FLOAT_EQ(convoys.purchasedTrains[vortan].WagonAttachedList[0].carrying, 60);
+    EXPECT_FLOAT_EQ(convoys.SelectedTrain().WagonAttachedList[0].carrying, 0);
+}
+
+}  // namespace
+}  // namespace free_play_testing

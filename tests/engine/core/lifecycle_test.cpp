@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
@@ -183,6 +184,41 @@ TEST_F(LifecycleTest, SceneLoadedIsRaisedAfterWakeAndBeforeStart) {
     EXPECT_LT(IndexOf(journal, "W:OnEnable"), IndexOf(journal, "loaded:Watched"));
     EXPECT_LT(IndexOf(journal, "loaded:Watched"), IndexOf(journal, "W:Start"));
     SceneManager::sceneLoaded().Remove(this);
+}
+
+}  // namespace
+
+namespace {
+
+// A component with an event, and one on another object that listens while it is enabled.
+struct Broadcaster : engine::Component {
+    engine::Event<> event{"Broadcast"};
+};
+struct Listener : engine::Component {
+    Broadcaster* source = nullptr;
+    std::vector<std::string>* journal = nullptr;
+    void OnEnable() override {
+        source->event.Add(this, [] {});
+    }
+    void OnDisable() override {
+        source->event.Remove(this);
+        journal->push_back(source->event.HasSubscribers() ? "still subscribed" : "unsubscribed");
+    }
+};
+
+TEST_F(LifecycleTest, ATornDownSceneLetsEveryComponentUnsubscribeBeforeAnyObjectIsFreed) {
+    SceneManager::Register("Pair", 1, [this](Scene& scene) {
+        auto* source = scene.CreateObject("Hub")->AddComponent<Broadcaster>();
+        auto* listener = scene.CreateObject("Listener")->AddComponent<Listener>();
+        listener->source = source;
+        listener->journal = &journal;
+    });
+    SceneManager::Register("Empty", 2, [](Scene&) {});
+    SceneManager::LoadScene("Pair");
+    runtime.Frame(0.02);
+    SceneManager::LoadScene("Empty");
+    runtime.Frame(0.02);
+    EXPECT_EQ(journal, std::vector<std::string>{"unsubscribed"});
 }
 
 }  // namespace

@@ -67,6 +67,23 @@ TEST_F(DepartureTest, LeavingAgainWithTheSameTrainAfterAnArrivalIsFree) {
     EXPECT_EQ(Said("You have spent 1 fuel"), 1);
 }
 
+// DEPART pressed while the station's view is still open: the view closes with the departure.
+TEST_F(DepartureTest, DepartingWithTheStationViewOpenClosesIt) {
+    // No first-station message later on, which would show the canvas for a while.
+    engine::prefs::SetInt(keys::AchievementKey(keys::kAchievementToStation), 1);
+    Depart();
+    ArriveAt(3);
+    ASSERT_TRUE(minimap->isInStation);
+    ASSERT_TRUE(minimap->canvas->IsEnabled());
+    Settle();
+    deppart->OnDepart();
+    EXPECT_FALSE(minimap->isInStation);
+    EXPECT_FALSE(minimap->canvas->IsEnabled());
+    Frames(kAnimationFrames);
+    EXPECT_FALSE(minimap->canvas->IsEnabled()) << "nothing of the view over the drive";
+    EXPECT_EQ(MenuController::gameStatus, GameStatus::game_play);
+}
+
 TEST_F(DepartureTest, AnotherTrainChosenAtAStationCostsOneFuel) {
     Depart();
     ArriveAt(3);
