@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/menus/button_train.h"
 #include "game/menus/main_menu_manager.h"

@@ -11,8 +11,8 @@
 
 #include "engine/core/component.h"
 #include "game/data/train.h"
-#include "game/menus/autopilot_buying.h"
 #include "game/menus/autopilot_ads.h"
+#include "game/menus/autopilot_buying.h"
 #include "game/menus/autopilot_trade.h"
 
 namespace engine {

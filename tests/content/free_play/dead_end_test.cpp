@@ -12,27 +12,30 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game_fixture.h"
+#include "toolkit/ads/house_film.h"
 
 namespace free_play_testing {
 namespace {
 
 // Every control a finger can press on the station HUD, the driving HUD and the minimap canvas:
 // buttons, and the cards and map cities that take a click themselves.
+void CollectControls(engine::Transform& t, std::vector<engine::GameObject*>& controls) {
+    engine::GameObject& o = t.gameObject();
+    bool pressable = o.GetComponent<engine::Button>() != nullptr;
+    for (const auto& c : o.components())
+        pressable |= dynamic_cast<engine::IPointerClickHandler*>(c.get()) != nullptr;
+    if (pressable)
+        controls.push_back(&o);
+    for (engine::Transform* child : t.children())
+        CollectControls(*child, controls);
+}
+
 std::vector<engine::GameObject*> Controls() {
     std::vector<engine::GameObject*> controls;
-    for (const char* root : {"StationHUD", "GameHUD", "ControlCanvas"}) {
-        engine::GameObject* object = engine::GameObject::Find(root);
-        if (!object)
-            continue;
-        for (engine::Transform* t : object->GetComponentsInChildren<engine::Transform>(true)) {
-            engine::GameObject& o = t->gameObject();
-            bool pressable = o.GetComponent<engine::Button>() != nullptr;
-            for (const auto& c : o.components())
-                pressable |= dynamic_cast<engine::IPointerClickHandler*>(c.get()) != nullptr;
-            if (pressable)
-                controls.push_back(&o);
-        }
-    }
+    // The film an ad network shows after a departure is a menu of its own, with its skip button.
+    for (const char* root : {"StationHUD", "GameHUD", "ControlCanvas", HouseFilm::kOverlayName})
+        if (engine::GameObject* object = engine::GameObject::Find(root))
+            CollectControls(object->transform(), controls);
     return controls;
 }
 
@@ -53,12 +56,13 @@ class DeadEndTest : public GameTest {
   protected:
     // Presses random controls at random moments; the throttle is opened now and then so that
     // the drive, its stops and the pause all come up.
-    void Burst(std::mt19937& random, const std::vector<engine::GameObject*>& controls,
-               int presses) {
-        std::uniform_int_distribution<std::size_t> pick(0, controls.size() - 1);
+    void Burst(std::mt19937& random, int presses) {
         std::uniform_int_distribution<int> wait(0, 12);
         std::bernoulli_distribution drive(0.1);
         for (int i = 0; i < presses; ++i) {
+            // Looked up again before every press: cards and panels come and go.
+            const std::vector<engine::GameObject*> controls = Controls();
+            std::uniform_int_distribution<std::size_t> pick(0, controls.size() - 1);
             engine::GameObject& control = *controls[pick(random)];
             if (Reachable(control)) {
                 const engine::Vector2 at =
@@ -77,21 +81,27 @@ class DeadEndTest : public GameTest {
 
 TEST_F(DeadEndTest, NoOrderOfPressesLeavesTheGameStuck) {
     StartGame();
-    const std::vector<engine::GameObject*> controls = Controls();
-    ASSERT_GT(controls.size(), 30u);
+    ASSERT_GT(Controls().size(), 30u);
     auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
     for (unsigned seed = 1; seed <= 6; ++seed) {
         std::mt19937 random(seed);
         for (int burst = 0; burst < 8; ++burst) {
-            Burst(random, controls, 60);
+            Burst(random, 60);
             Frames(150);  // every animation and message has ended
             int responding = 0;
-            for (engine::GameObject* control : controls)
+            for (engine::GameObject* control : Controls())
                 responding += Reachable(*control) ? 1 : 0;
+            auto* controller = engine::FindObjectOfType<MenuController>();
             ASSERT_GT(responding, 0)
-                << "seed " << seed << " burst " << burst << ": no control takes a press";
-            const bool mapOnScreen = hub->isMiniMapMenuOn && hub->canvas->IsEnabled();
-            ASSERT_TRUE(engine::Time::timeScale() > 0 || mapOnScreen)
+                << "seed " << seed << " burst " << burst
+                << ": no control takes a press; station HUD "
+                << controller->mainMenuHUD->activeInHierarchy() << ", driving HUD "
+                << controller->gameHud->activeInHierarchy() << ", map " << hub->isMiniMapMenuOn
+                << ", canvas " << hub->canvas->IsEnabled() << ", station view " << hub->isInStation
+                << ", time " << engine::Time::timeScale();
+            const bool menuOnScreen = (hub->isMiniMapMenuOn && hub->canvas->IsEnabled()) ||
+                                      engine::GameObject::Find(HouseFilm::kOverlayName);
+            ASSERT_TRUE(engine::Time::timeScale() > 0 || menuOnScreen)
                 << "seed " << seed << " burst " << burst << ": time stopped with no menu open";
         }
     }
