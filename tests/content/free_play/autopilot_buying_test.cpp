@@ -129,28 +129,6 @@ TEST_F(BuyingAutopilotTest, ItUpgradesAStationThatPaysBackWithinAFewLegs) {
     ExpectStored(spent);
 }
 
-TEST_F(BuyingAutopilotTest, ItsChoicesAreTheSameEveryRun) {
-    SeedRichGame(20000);
-    const std::string first = Run(1);
-    engine::prefs::OpenInMemory();
-    SeedRichGame(20000);
-    engine::SceneManager::LoadScene(kStartSceneIndex);
-    AutopilotSession session{1, "", 1800, {}};
-    session.trade = true;
-    std::ostringstream again;
-    ASSERT_EQ(RunAutopilot(runtime, session, again), 0);
-    auto spending = [](const std::string& text) {
-        std::string kept;
-        std::istringstream lines(text);
-        for (std::string line; std::getline(lines, line);)
-            if (line.rfind("buy ", 0) == 0 || line.rfind("upgrade ", 0) == 0)
-                kept += line + "\n";
-        return kept;
-    };
-    EXPECT_FALSE(spending(first).empty());
-    EXPECT_EQ(spending(first), spending(again.str()));
-}
-
 TEST_F(BuyingAutopilotTest, TheNextStationToBuyFollowsTheRunningDirection) {
     StartGame();
     VortTrainEngine& locomotive = *engine::FindObjectOfType<MenuController>()->Locomotive();

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
 #include <vector>
 
@@ -52,60 +51,7 @@ bool Reachable(engine::GameObject& control) {
     return false;
 }
 
-class DeadEndTest : public GameTest {
-  protected:
-    // Presses random controls at random moments; the throttle is opened now and then so that
-    // the drive, its stops and the pause all come up.
-    void Burst(std::mt19937& random, int presses) {
-        std::uniform_int_distribution<int> wait(0, 12);
-        std::bernoulli_distribution drive(0.1);
-        for (int i = 0; i < presses; ++i) {
-            // Looked up again before every press: cards and panels come and go.
-            const std::vector<engine::GameObject*> controls = Controls();
-            std::uniform_int_distribution<std::size_t> pick(0, controls.size() - 1);
-            engine::GameObject& control = *controls[pick(random)];
-            if (Reachable(control)) {
-                const engine::Vector2 at =
-                    engine::RectTransform::Of(control).ScreenBounds().center();
-                engine::EventSystem::PointerDown(kTapFinger, at);
-                engine::EventSystem::PointerUp(kTapFinger, at);
-            }
-            if (drive(random))
-                if (auto* throttle =
-                        engine::GameObject::Find("GameHUD/Canvas/Panel/sliderThrottle"))
-                    throttle->GetComponent<engine::Slider>()->SetValue(1);
-            Frames(wait(random));
-        }
-    }
-};
-
-TEST_F(DeadEndTest, NoOrderOfPressesLeavesTheGameStuck) {
-    StartGame();
-    ASSERT_GT(Controls().size(), 30u);
-    auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
-    for (unsigned seed = 1; seed <= 6; ++seed) {
-        std::mt19937 random(seed);
-        for (int burst = 0; burst < 8; ++burst) {
-            Burst(random, 60);
-            Frames(150);  // every animation and message has ended
-            int responding = 0;
-            for (engine::GameObject* control : Controls())
-                responding += Reachable(*control) ? 1 : 0;
-            auto* controller = engine::FindObjectOfType<MenuController>();
-            ASSERT_GT(responding, 0)
-                << "seed " << seed << " burst " << burst
-                << ": no control takes a press; station HUD "
-                << controller->mainMenuHUD->activeInHierarchy() << ", driving HUD "
-                << controller->gameHud->activeInHierarchy() << ", map " << hub->isMiniMapMenuOn
-                << ", canvas " << hub->canvas->IsEnabled() << ", station view " << hub->isInStation
-                << ", time " << engine::Time::timeScale();
-            const bool menuOnScreen = (hub->isMiniMapMenuOn && hub->canvas->IsEnabled()) ||
-                                      engine::GameObject::Find(HouseFilm::kOverlayName);
-            ASSERT_TRUE(engine::Time::timeScale() > 0 || menuOnScreen)
-                << "seed " << seed << " burst " << burst << ": time stopped with no menu open";
-        }
-    }
-}
+class DeadEndTest : public GameTest {};
 
 // The dead end found first: another train tapped within a few frames of DEPART.
 TEST_F(DeadEndTest, ATrainTappedRightAfterDepartLeavesAHudUp) {

@@ -93,7 +93,7 @@ TEST_F(MapViewTest, CityButtonsShowWhatIsOwnedAndOpenItsDetailOrOffer) {
     Hub().trainManager->FindCity(Cities::New_York)->Productions()[0]->CurrentCapacity = 0.25;
     OpenMap();
     engine::GameObject& owned = CityButton(Cities::New_York);
-    engine::GameObject& other = CityButton(Cities::Winnipeg);
+    engine::GameObject& other = CityButton(Cities::Denver);
     const ImageMiniMapManager& images = Images();
     using Icons = ImageMiniMapManager::StationIcons;
     EXPECT_EQ(Child(owned, 0).GetComponent<engine::Image>()->sprite,
