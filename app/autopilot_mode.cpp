@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "content/free_play/autopilot_session.h"
+#include "content/free_play/heavy_convoy.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/game_loop.h"
@@ -20,9 +21,12 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.train = options.train.value_or("");
     session.trade = options.trade;
     session.reckless = options.reckless;
+    session.camera = options.camera.value_or(-1);
     session.watchVideo = options.watchVideo;
     session.switchTrains = options.switchTrains;
     session.adsResult = options.adsResult;
+    if (options.heavy)
+        std::cout << Describe(railmoor::CoupleHeavyConvoy(session.train)) << std::endl;
     if (!options.screenshot)
         return RunAutopilot(runtime, session, std::cout);
 

@@ -2,9 +2,11 @@
 // folder, loads the start scene (or the one asked for) and runs the game headless, offscreen for
 // a screenshot, in a window, or with the autopilot driving.
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/audio_out.h"
 #include "app/autopilot_mode.h"
 #include "app/options.h"
 #include "app/packaged_world_check.h"
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
         engine::Runtime runtime;
         SavePoints saves(runtime);
         QuitSignals signals(runtime);
+        std::optional<AudioOut> audioOut;
+        if (options.audioOut)
+            audioOut.emplace(runtime, *options.audioOut);
         railmoor::RegisterGameScenes();
         railmoor::RegisterTestScene();
         railmoor::RegisterPreviewScenes();

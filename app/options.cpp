@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/free_play/menu_preview.h"
+#include "content/free_play/train_roster.h"
 
 namespace railmoor::app {
 namespace {
@@ -25,6 +26,12 @@ std::optional<int> Number(std::string_view text) {
     if (ec != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
     return n;
+}
+
+const std::string& TrainHelp() {
+    static const std::string text =
+        "the train the autopilot drives, by the name on its card, in any case: " + TrainNames();
+    return text;
 }
 
 const std::vector<OptionRow>& Table() {
@@ -89,9 +96,20 @@ const std::vector<OptionRow>& Table() {
              o.autopilot = *n;
              return std::nullopt;
          }},
-        {"--train", "NAME", "the train the autopilot drives, by short name (LS08, VORTAN, 181...)",
+        {"--train", "NAME", TrainHelp(),
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             o.train = std::string(v);
+             const RosterEntry* entry = FindTypedTrain(v);
+             if (!entry)
+                 return "--train: no train is called '" + std::string(v) + "'; the trains are " +
+                        TrainNames();
+             o.train = std::string(entry->shortName);
+             return std::nullopt;
+         }},
+        {"--heavy", "",
+         "with --autopilot: first couple full wagons into every slot of the train, in the saved "
+         "game",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.heavy = true;
              return std::nullopt;
          }},
         {"--trade", "",
@@ -113,6 +131,14 @@ const std::vector<OptionRow>& Table() {
              if (!IsPreviewMenu(v))
                  return "--menu takes map, offer or wagons, not '" + std::string(v) + "'";
              o.menu = std::string(v);
+             return std::nullopt;
+         }},
+        {"--camera", "N", "with --autopilot: show driving view N (0 to 6) on the road",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < 0 || *n > 6)
+                 return "--camera needs a view from 0 to 6, not '" + std::string(v) + "'";
+             o.camera = *n;
              return std::nullopt;
          }},
         {"--watch-video", "fuel|cash",
@@ -145,6 +171,12 @@ const std::vector<OptionRow>& Table() {
              if (!n || *n < 0 || *n > 5)
                  return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
              o.quality = *n;
+             return std::nullopt;
+         }},
+        {"--audio-out", "FILE",
+         "write the mixed sound of the run (windowed, screenshot, autopilot) to FILE (WAV)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.audioOut = std::string(v);
              return std::nullopt;
          }},
     };
@@ -189,6 +221,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& arguments) {
             return parsed;
         }
     }
+    if (parsed.options.heavy && !parsed.options.autopilot)
+        parsed.error = "--heavy sets up a convoy for --autopilot and needs it";
     return parsed;
 }
 

@@ -19,14 +19,20 @@ struct Options {
     std::optional<std::string> scene;  // the scene to start in instead of the first one
     // Drive this many free-play legs headless, then exit.
     std::optional<int> autopilot;
+    // Write the mixed sound of the run to this WAV file.
+    std::optional<std::string> audioOut;
     // The autopilot loads and delivers cargo at every stop.
     bool trade = false;
-    // Short name of the train the autopilot drives ("LS08").
+    // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
     std::optional<std::string> train;
+    // Before the autopilot drives: every slot of its train holds a full wagon.
+    bool heavy = false;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
     // A free-play menu opened at the start, for pictures: "map", "offer" or "wagons".
     std::optional<std::string> menu;
+    // The driving view (0..6) the autopilot shows on the road.
+    std::optional<int> camera;
     // Advertising in an autopilot run: the rewarded film watched before each departure ("fuel",
     // "cash"), a train change at every stop, and how the house network's films end.
     std::string watchVideo;

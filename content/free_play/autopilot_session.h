@@ -29,6 +29,8 @@ struct AutopilotSession {
     // How the house ad network's films end: "finished", "skipped", "failed", or "none" (no film
     // is ever ready); empty lets them play.
     std::string adsResult = {};
+    // The driving view on the road, 0..6; -1 keeps the usual one.
+    int camera = -1;
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg

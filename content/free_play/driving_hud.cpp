@@ -10,8 +10,10 @@
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/cameras/hud_click_manager.h"
 #include "game/track/button_bell.h"
 #include "game/track/button_horn.h"
 #include "game/track/button_light.h"
@@ -76,12 +78,12 @@ void Controls(GameObject& panel) {
                                  HudArt::IconHorn, theme::kOrange, false, "HORN");
     auto* horn_handler = horn.object->AddComponent<ButtonHorn>();
     horn_handler->iconButton = horn.icon;
-    horn_handler->imgsHorn = {HudSprite(HudArt::IconHorn), HudSprite(HudArt::IconHorn)};
+    horn_handler->imgsHorn = {HudSprite(HudArt::IconHorn), HudSprite(HudArt::IconHornSounding)};
     HudButton bell = DriveButton(panel, "ButtonBell", anchor::kBottomRight, {-250, 480},
                                  HudArt::IconBell, theme::kGold, false, "BELL");
     auto* bell_handler = bell.object->AddComponent<ButtonBell>();
     bell_handler->iconButton = bell.icon;
-    bell_handler->imgsBell = {HudSprite(HudArt::IconBell), HudSprite(HudArt::IconBell)};
+    bell_handler->imgsBell = {HudSprite(HudArt::IconBell), HudSprite(HudArt::IconBellRinging)};
 
     // The left thumb's column beside the throttle: light and mail hook.
     HudButton light = DriveButton(panel, "ButtonLight", anchor::kBottomLeft, {250, 120},
@@ -93,7 +95,7 @@ void Controls(GameObject& panel) {
                                  HudArt::IconHook, theme::kSteel, false, "MAIL HOOK");
     auto* hook_handler = hook.object->AddComponent<ButtonMailHook>();
     hook_handler->iconButton = hook.icon;
-    hook_handler->imgsHook = {HudSprite(HudArt::IconHook), HudSprite(HudArt::IconHook)};
+    hook_handler->imgsHook = {HudSprite(HudArt::IconHook), HudSprite(HudArt::IconHookOut)};
 
     DriveButton(panel, "ButtonChangeCamera", anchor::kTopRight, {-36, -36}, HudArt::IconCamera,
                 theme::kBlue, false, "VIEW");
@@ -101,7 +103,7 @@ void Controls(GameObject& panel) {
     GaugeParts speed = Gauge(panel, "SpeedometerBackground", "TextSpeedometer", anchor::kBottom,
                              {-180, 24}, 340, "KM/H");
     GaugeParts power = Gauge(panel, "TachometerBackground", "TextTachometer", anchor::kBottom,
-                             {190, 24}, 290, "POWER");
+                             {190, 24}, 290, "POWER PSI");
     // At rest the needles lie at the start of their scales.
     speed.needle->transform().SetLocalEulerAngles({0, 0, 135});
     power.needle->transform().SetLocalEulerAngles({0, 0, 150});
@@ -125,6 +127,20 @@ void RouteBoardPanel(GameObject& panel) {
     route->curveWarning = warning;
     route->curveText = AddLabel(*Fill(*warning, "Text"), "", theme::kSmallSize, theme::kPanelDeep);
     warning->SetActive(false);
+    GameObject* passed = Element(*board, "PassedNotice", anchor::kBottom, {0, -150}, {640, 64});
+    AddPicture(*passed, HudArt::Pill, theme::kGold, 1);
+    route->passedNotice = passed;
+    route->passedText = AddLabel(*Fill(*passed, "Text"), "", theme::kSmallSize, theme::kPanelDeep);
+    passed->SetActive(false);
+}
+
+// Behind the controls: a drag over the rest of the screen orbits the camera.
+void FreeArea(GameObject& panel) {
+    GameObject* area = Fill(panel, "FreeArea");
+    auto* picture = area->AddComponent<engine::Image>();
+    picture->color = engine::Color{0, 0, 0, 0};
+    picture->raycastTarget = true;
+    area->AddComponent<HUDClickManager>();
 }
 
 }  // namespace
@@ -135,6 +151,7 @@ DrivingHud BuildDrivingHud(engine::Scene& scene) {
     engine::Canvas* canvas = MakeCanvas(scene, "Canvas", 10);
     canvas->transform().SetParent(&hud.root->transform(), false);
     GameObject* panel = Fill(canvas->gameObject(), "Panel");
+    FreeArea(*panel);
     Controls(*panel);
     RouteBoardPanel(*panel);
     IconButtonParts pause = IconButton(canvas->gameObject(), "ButtonPause", anchor::kTopLeft,

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/free_play/cab_interiors.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/reward_offers.h"
@@ -11,8 +12,12 @@
 #include "engine/core/scene.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
-#include "game/cameras/convoy_follow_camera.h"
-#include "game/cameras/station_showcase_camera.h"
+#include "game/cameras/button_change_camera.h"
+#include "game/cameras/cab_controller.h"
+#include "game/cameras/camera_controller.h"
+#include "game/cameras/nuv_orbit_camera.h"
+#include "game/cameras/smooth_follow_3d.h"
+#include "game/cameras/view_port_camera.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/goods_controller.h"
 #include "game/menus/deppart_button.h"
@@ -39,8 +44,11 @@ engine::Camera* MainCamera(Scene& scene) {
     camera->fieldOfView = 55;
     camera->nearClipPlane = 0.5f;
     camera->farClipPlane = 3000;
-    object->AddComponent<ConvoyFollowCamera>();
-    object->AddComponent<StationShowcaseCamera>();
+    object->AddComponent<SmoothFollow3D>();
+    object->AddComponent<ViewPortCamera>()->SetEnabled(false);
+    object->AddComponent<NuvOrbitCamera>()->SetEnabled(false);
+    object->AddComponent<CabController>();
+    BuildCabInteriors(object->transform(), *object->AddComponent<CameraController>());
     return camera;
 }
 
@@ -78,8 +86,11 @@ void Controllers(Scene& scene) {
     driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(driving.pauseButton,
                                                                             "OnGamePause");
     hub->GetComponent<FreePlayBackKey>()->pauseButton = pause;
-    if (engine::Transform* view = driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera"))
-        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &camera->gameObject();
+    if (engine::Transform* view =
+            driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera")) {
+        view->gameObject().AddComponent<ButtonChangeCamera>();
+        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &view->gameObject();
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "game/data/money_notification.h"
 
 namespace railmoor {
@@ -20,9 +21,10 @@ Overlay BuildOverlay(engine::Scene& scene) {
         AddLabel(*notice, "", theme::kTitleSize, theme::kText, engine::TextAnchor::MiddleLeft);
     text->color.a = 0;
     notice->AddComponent<MoneyNotification>();
-    // Black until the scene's first spawn fades it out.
-    overlay.fade =
-        AddPicture(*Fill(canvas, "Fade"), HudArt::PanelFlat, engine::Color::black, 0.02f);
+    // Black until the scene's first spawn fades it out. A plain rectangle, no rounded art, so it
+    // darkens the screen to its very edges.
+    overlay.fade = Fill(canvas, "Fade")->AddComponent<engine::Image>();
+    overlay.fade->color = engine::Color::black;
     overlay.fade->raycastTarget = false;
     return overlay;
 }

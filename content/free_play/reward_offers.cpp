@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/data/button_fuel.h"
+#include "game/data/local_notification.h"
 #include "game/data/panel_money.h"
 #include "game/menus/nuv_in_apps_manager.h"
 #include "toolkit/ads/hide_show_banner_while_enabled.h"
@@ -16,6 +17,7 @@
 #include "toolkit/ads/nuv_canvas_resizer.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/social/nuv_social.h"
 
 namespace railmoor {
 namespace {
@@ -39,9 +41,15 @@ void FuelOffer(ButtonFuel& gauge, NuvInAppsManager& manager) {
     watch.button->onClick.AddListener(&manager, [&manager] { manager.ShowRewardedFuel(); });
     engine::Transform* title = panel->transform().Find("Title");
     engine::Text* titleText = title ? title->gameObject().GetComponent<engine::Text>() : nullptr;
-    // A plus beside the gauge, as beside the cash figure, opens the panel at any time.
-    IconButtonParts plus = IconButton(gauge.gameObject(), kFuelVideoButton, anchor::kRight,
-                                      {104, 0}, 92, HudArt::IconPlus, theme::kGold);
+    // A plus beside the gauge, as beside the cash figure, opens the panel at any time. It is the
+    // gauge's sibling: the gauge lays its lamps out as its own children.
+    engine::Transform* group = gauge.transform().parent();
+    const engine::RectTransform& gaugeRect = Rect(gauge.gameObject());
+    IconButtonParts plus = IconButton(
+        group ? group->gameObject() : gauge.gameObject(), kFuelVideoButton, anchor::kTopLeft,
+        gaugeRect.anchoredPosition() +
+            engine::Vector2{gaugeRect.sizeDelta().x + 14, -(gaugeRect.sizeDelta().y - 92) / 2},
+        92, HudArt::IconPlus, theme::kGold);
     auto* open = plus.object->AddComponent<engine::Button>();
     open->targetGraphic = plus.face;
     open->onClick.AddListener(panel, [panel, titleText] {
@@ -67,6 +75,21 @@ GameObject* CashOffer(GameObject& canvas, NuvInAppsManager& manager) {
     PillButtonParts watch = PillButton(*panel, "ButtonWatchVideo", anchor::kBottom, {-170, 30},
                                        {340, 90}, "WATCH  +$500", theme::kGold, HudArt::IconCash);
     watch.button->onClick.AddListener(&manager, [&manager] { manager.ShowRewardedCash(); });
+    // The player's own choice: no films after departures, kept in the store.
+    PillButtonParts films = PillButton(*panel, "ButtonDepartureFilms", anchor::kTopRight,
+                                       {-20, -20}, {300, 56}, "", theme::kPanelLight);
+    films.label->fontSize = theme::kSmallSize - 6;
+    auto showChoice = [label = films.label] {
+        NuvSocial* social = NuvTools::Social();
+        label->text =
+            social && social->spendProbability ? "DEPARTURE FILMS: OFF" : "DEPARTURE FILMS: ON";
+    };
+    showChoice();
+    films.button->onClick.AddListener(panel, [showChoice] {
+        if (NuvSocial* social = NuvTools::Social())
+            social->SetSpendProbability(!social->spendProbability);
+        showChoice();
+    });
     PillButtonParts close = PillButton(*panel, "ButtonClose", anchor::kBottom, {190, 30}, {300, 90},
                                        "CLOSE", theme::kBlue);
     close.button->onClick.AddListener(panel, [panel] { panel->SetActive(false); });
@@ -79,6 +102,7 @@ GameObject* CashOffer(GameObject& canvas, NuvInAppsManager& manager) {
 void BuildRewardOffers(engine::Scene& scene, const StationHud& station, const DrivingHud& driving) {
     GameObject* object = scene.CreateObject("InAppsManager");
     auto* manager = object->AddComponent<NuvInAppsManager>();
+    object->AddComponent<LocalNotification>();
     if (auto* gauge = station.canvas->GetComponentInChildren<ButtonFuel>(true)) {
         manager->buttonFuel = gauge;
         FuelOffer(*gauge, *manager);

@@ -1,10 +1,13 @@
 #include "content/free_play/route_board.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
 
+#include "content/ui_kit/hud_theme.h"
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/ui/text.h"
 #include "game/data/cities.h"
 #include "game/data/enum_text.h"
@@ -48,15 +51,31 @@ void RouteBoard::Update() {
     // The station the convoy last stood at is behind it.
     int32_t leaving =
         controller->currentCitie ? static_cast<int32_t>(controller->currentCitie->citie) : -1;
-    if (std::optional<RouteAhead::Stop> stop = route_->NextStop(at, direction, leaving)) {
-        station->text = LabelText(ToString(static_cast<Cities>(stop->city)));
-        distance->text = DistanceText(stop->distance);
+    std::optional<RouteAhead::ZoneAhead> zone = route_->NextZone(at, direction, leaving);
+    if (zone) {
+        station->text = LabelText(ToString(static_cast<Cities>(zone->city)));
+        distance->text = zone->inside ? kStopNow : DistanceText(zone->distance);
+        distance->color = zone->inside ? ui_kit::theme::kGreen : ui_kit::theme::kTextDim;
     }
+    TrackZone(zone && zone->inside ? std::optional<int32_t>(zone->city) : std::nullopt, leaving);
     std::optional<RouteAhead::CurveAhead> curve = route_->NextCurve(at, direction, kCurveHorizon);
     if (curveWarning)
         curveWarning->SetActive(curve.has_value());
     if (curve && curveText)
         curveText->text = CurveText(curve->distance, curve->safeSpeed);
+}
+
+void RouteBoard::TrackZone(std::optional<int32_t> insideCity, int32_t leaving) {
+    // A stop in the zone makes its city the one left behind: nothing was passed.
+    if (insideCity_ >= 0 && insideCity_ != leaving && insideCity_ != insideCity.value_or(-1)) {
+        if (passedText)
+            passedText->text = LabelText(ToString(static_cast<Cities>(insideCity_))) + " PASSED";
+        passedLeft_ = kPassedSeconds;
+    }
+    insideCity_ = insideCity.value_or(-1);
+    passedLeft_ = std::max(passedLeft_ - engine::Time::deltaTime(), 0.0f);
+    if (passedNotice && passedNotice->activeSelf() != (passedLeft_ > 0))
+        passedNotice->SetActive(passedLeft_ > 0);
 }
 
 }  // namespace railmoor

@@ -1,8 +1,10 @@
 #include <string>
 
 #include "content/free_play/cargo_art.h"
+#include "content/free_play/carousel_arrows.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/scene_items.h"
+#include "content/free_play/slot_panel_fit.h"
 #include "content/free_play/station_title.h"
 #include "content/free_play/train_roster.h"
 #include "content/free_play/wallet_readout.h"
@@ -41,30 +43,27 @@ constexpr float kCardGap = 16;
 // Where the wagon slot panel stands open, and off screen to the left.
 constexpr float kSlotPanelOpenX = 408;
 constexpr float kSlotPanelClosedX = -1800;
+// The widest the slot panel grows, for the longest trains.
+constexpr float kSlotPanelWidth = 1180;
 constexpr float kDepartDiameter = 220;
 
-engine::Color TypeColor(Train::TrainType type) {
-    switch (type) {
-        case Train::TrainType::Steam:
-            return theme::kOrange;
-        case Train::TrainType::Eletric:
-            return theme::kBlue;
-        case Train::TrainType::Diesel:
-            return theme::kGreen;
-    }
-    return theme::kSteel;
-}
+// How a card shows its train's traction kind: the badge's colour, its pictogram and the word.
+struct TractionLook {
+    engine::Color colour;
+    HudArt pictogram;
+    const char* name;
+};
 
-const char* TypeName(Train::TrainType type) {
+TractionLook LookOf(Train::TrainType type) {
     switch (type) {
         case Train::TrainType::Steam:
-            return "STEAM";
+            return {theme::kOrange, HudArt::IconSteam, "STEAM"};
         case Train::TrainType::Eletric:
-            return "ELECTRIC";
+            return {theme::kBlue, HudArt::IconElectric, "ELECTRIC"};
         case Train::TrainType::Diesel:
-            return "DIESEL";
+            return {theme::kGreen, HudArt::IconDiesel, "DIESEL"};
     }
-    return "";
+    return {theme::kSteel, HudArt::IconTrain, ""};
 }
 
 // The cash panel: the cash figure, and a button that offers more for watching a video.
@@ -106,14 +105,15 @@ ButtonFuel* FuelGauge(GameObject& group) {
 
 // Shown when a paid departure finds the tank empty.
 GameObject* NoFuelPanel(GameObject& canvas) {
+    // Wide enough that the longest line keeps a clear margin from the edges.
     GameObject* panel =
-        Panel(canvas, "PanelFuel", anchor::kCenter, {0, 40}, {760, 380}, theme::kPanelDeep);
+        Panel(canvas, "PanelFuel", anchor::kCenter, {0, 40}, {960, 380}, theme::kPanelDeep);
     GameObject* icon = Element(*panel, "Icon", anchor::kTop, {0, -30}, {110, 110});
     AddPicture(*icon, HudArt::Disc, theme::kRed);
     AddPicture(*Fill(*icon, "Glyph", 22), HudArt::IconFuel, theme::kText);
-    AddLabel(*Element(*panel, "Title", anchor::kTop, {0, -160}, {700, 60}), "OUT OF FUEL",
+    AddLabel(*Element(*panel, "Title", anchor::kTop, {0, -160}, {840, 60}), "OUT OF FUEL",
              theme::kTitleSize, theme::kText);
-    AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {700, 40}),
+    AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {840, 40}),
              "EVERY STATION YOU REACH GIVES YOU ONE FUEL BACK", theme::kSmallSize, theme::kTextDim);
     PillButtonParts close =
         PillButton(*panel, "ButtonClose", anchor::kBottom, {0, 30}, {300, 90}, "OK", theme::kBlue);
@@ -124,19 +124,25 @@ GameObject* NoFuelPanel(GameObject& canvas) {
 
 GameObject* TrainCard(GameObject& content, const RosterEntry& entry, int index) {
     Train train(entry.model);
-    GameObject* card =
-        Element(content, "Train" + std::string(entry.shortName), anchor::kLeft, {}, kCardSize);
-    engine::Image* face = AddPicture(*card, HudArt::Panel, theme::kPanelLight, 1.5f);
+    // Centred on its position: the open card stands at 240 with its right edge at 390, clear of
+    // the wagon row that opens at 408.
+    GameObject* card = Element(content, "Train" + std::string(entry.shortName),
+                               {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {}, kCardSize);
+    // Opaque, so the cards piled behind the open one do not show through it.
+    engine::Color faceColour = theme::kPanelLight;
+    faceColour.a = 1;
+    engine::Image* face = AddPicture(*card, HudArt::Panel, faceColour, 1.5f);
     GameObject* select = Fill(*card, ButtonTrain::kSelectMark, -6);
     AddPicture(*select, HudArt::Outline, theme::kGold, 1.3f)->raycastTarget = false;
     select->SetActive(index == ConvoyManager::kFirstSelectedTrain);
     GameObject* badge = Element(*card, "Badge", anchor::kTop, {0, -18}, {120, 120});
-    AddPicture(*badge, HudArt::Disc, TypeColor(train.trainType));
-    AddPicture(*Fill(*badge, "Icon", 24), HudArt::IconTrain, theme::kText);
+    const TractionLook look = LookOf(train.trainType);
+    AddPicture(*badge, HudArt::Disc, look.colour);
+    AddPicture(*Fill(*badge, "Icon", 20), look.pictogram, theme::kText);
     AddLabel(*Element(*card, "Name", anchor::kBottom, {0, 46}, {280, 40}), std::string(entry.title),
              theme::kLabelSize, theme::kText);
     AddLabel(*Element(*card, "Kind", anchor::kBottom, {0, 16}, {280, 30}),
-             std::string(TypeName(train.trainType)) + "  -  " + std::to_string(train.maxSlots) +
+             std::string(look.name) + "  -  " + std::to_string(train.maxSlots) +
                  (train.maxSlots == 1 ? " WAGON" : " WAGONS"),
              theme::kSmallSize - 4, theme::kTextDim);
     auto* button = card->AddComponent<engine::Button>();
@@ -173,6 +179,21 @@ void Carousel(GameObject& bottom, StationHud& hud) {
     scroll_rect->viewport = &Rect(*viewport);
     for (size_t i = 0; i < kTrainRoster.size(); ++i)
         TrainCard(*content, kTrainRoster[i], static_cast<int>(i));
+    // Arrows over the row's ends show that it scrolls, and scroll it a card at a press.
+    auto* arrows = bottom.AddComponent<CarouselArrows>();
+    arrows->scroll = scroll_rect;
+    arrows->step = kCardSize.x + kCardGap;
+    for (const int direction : {-1, 1}) {
+        IconButtonParts arrow = IconButton(
+            bottom, direction < 0 ? "ScrollTrainsLeft" : "ScrollTrainsRight",
+            direction < 0 ? anchor::kLeft : anchor::kRight, {-12.0f * direction, 0},
+            theme::kTouchTarget, direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight,
+            theme::kPanelDeep);
+        auto* button = arrow.object->AddComponent<engine::Button>();
+        button->targetGraphic = arrow.face;
+        button->onClick.AddListener(arrows, [arrows, direction] { arrows->Scroll(direction); });
+        (direction < 0 ? arrows->left : arrows->right) = arrow.object;
+    }
     hud.trainScroll = scroll;
     hud.trainScrollContent = content;
 }
@@ -180,7 +201,7 @@ void Carousel(GameObject& bottom, StationHud& hud) {
 // The wagon slots of the selected train, sliding in beside its card.
 GameObject* SlotPanel(GameObject& bottom) {
     GameObject* panel = Element(bottom, "WagonAttachedPanel", {{0, 0}, {0, 1}, {0, 0.5f}},
-                                {kSlotPanelClosedX, 0}, {1180, -30});
+                                {kSlotPanelClosedX, 0}, {kSlotPanelWidth, -30});
     AddPicture(*panel, HudArt::Panel, theme::kPanel, 1.5f);
     auto* pictures = panel->AddComponent<ImageRepository>();
     for (int m = 0; m < EnumCount<Wagon::WagonModels>(); ++m) {
@@ -210,6 +231,10 @@ GameObject* SlotPanel(GameObject& bottom) {
         engine::ContentSizeFitter::FitMode::PreferredSize;
     scroll_rect->content = &Rect(*content);
     scroll_rect->viewport = &Rect(*viewport);
+    auto* fit = panel->AddComponent<SlotPanelFit>();
+    fit->content = &Rect(*content);
+    fit->margin = 16 + 16;
+    fit->maxWidth = kSlotPanelWidth;
     return panel;
 }
 

@@ -2,6 +2,7 @@
 // The ten trains of the carousel in convoy manager order, with the short names the saved game
 // uses for them and what the carousel card says about each.
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "game/data/train.h"
@@ -29,5 +30,13 @@ inline constexpr std::array<RosterEntry, 10> kTrainRoster{{
 
 // The roster entry of a short name; null when no train has it.
 const RosterEntry* FindRosterEntry(std::string_view shortName);
+
+// The train a player means by a typed name: its short name ("BULET_TRAIN"), its card caption
+// ("LK-06", "BULLET") or its model name ("_181", "BULLET_TRAIN"), in any case and with or
+// without the dashes and underscores. Null when it names no train.
+const RosterEntry* FindTypedTrain(std::string_view typed);
+
+// The card captions of the ten trains in carousel order, separated by ", ".
+std::string TrainNames();
 
 }  // namespace railmoor

@@ -9,8 +9,10 @@
 #include "content/parts/track_piece.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
+#include "engine/physics/box_collider.h"
 #include "engine/render/mesh_builder.h"
 #include "engine/render/mesh_renderer.h"
+#include "game/cameras/tunel_trigger.h"
 
 namespace railmoor {
 namespace {
@@ -60,6 +62,29 @@ void Portal(parts::MeshKit& kit, const Vector3& at, const Vector3& forward) {
     kit.SetFrame(engine::Matrix4x4::identity);
 }
 
+// One trigger box along the chord of the bore, wide enough to hold the line's bend: the view
+// switches as the locomotive passes the portals.
+void TunnelVolume(engine::GameObject& tunnel, const std::vector<Vector3>& line) {
+    if (line.size() < 2)
+        return;
+    const Vector3 a = line.front(), b = line.back();
+    const Vector3 along = (b - a).Normalized();
+    float bend = 0;
+    for (const Vector3& p : line) {
+        Vector3 off = p - a - along * Vector3::Dot(p - a, along);
+        off.y = 0;
+        bend = std::max(bend, off.Magnitude());
+    }
+    engine::GameObject* volume = engine::CreateGameObject("TunnelTrigger", &tunnel.transform());
+    volume->transform().SetPositionAndRotation((a + b) * 0.5f, Quaternion::LookRotation(along));
+    auto* box = volume->AddComponent<engine::BoxCollider>();
+    box->isTrigger = true;
+    box->center = {0, kSpringing, 0};
+    box->size = {2 * (kBoreHalfWidth + bend), 2 * kSpringing + kBoreHalfWidth,
+                 Vector3::Distance(a, b)};
+    volume->AddComponent<TunelTrigger>();
+}
+
 }  // namespace
 
 void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world) {
@@ -83,6 +108,7 @@ void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world) {
         Portal(kit, line.back(),
                world.line.DirectionAt(span.startDistance + span.length + kApproach));
         KitObject(&tunnel->transform(), "Portals", kit);
+        TunnelVolume(*tunnel, world.line.Stretch(span.startDistance, span.length, 3));
     }
 }
 

@@ -137,9 +137,32 @@ constexpr std::array<Stage, kStageCount> kStages{StationHouse, Canopy,     Goods
 
 }  // namespace
 
+namespace {
+
+// Where stopping counts: a yellow line along the platform edge the length of the stopping
+// zone, and at each end a stop board beside the track, which a driver coming the other way
+// sees ahead as the zone's far end.
+void StopMarkers(BodyKits& k) {
+    constexpr Color kLine = Color::FromRgba8(250, 206, 40);
+    constexpr Color kBoard = Color::FromRgba8(206, 32, 30);
+    constexpr Color kBar = Color::FromRgba8(250, 250, 246);
+    constexpr Color kPost = Color::FromRgba8(90, 92, 96);
+    const float top = parts::kPlatformHeight;
+    k.paint.Box({kPlatformEdge + 0.35f, top + 0.012f, 0}, {0.3f, 0.02f, kPlatformLength}, kLine);
+    for (const float z : {-kHalfPlatform + 1.5f, kHalfPlatform - 1.5f}) {
+        const float x = kPlatformEdge + 1.1f;
+        k.paint.Box({x, top + 1.3f, z}, {0.14f, 2.6f, 0.14f}, kPost);
+        k.paint.Box({x, top + 3.0f, z}, {1.3f, 1.3f, 0.08f}, kBoard);
+        k.paint.Box({x, top + 3.0f, z}, {0.9f, 0.24f, 0.1f}, kBar);
+    }
+}
+
+}  // namespace
+
 void BuildStationBase(BodyKits& k, const StationStyle& s) {
     parts::AddPlatform(k.paint, kPlatformEdge, kPlatformWidth, -kHalfPlatform, kHalfPlatform,
                        kGroundY);
+    StopMarkers(k);
     // The forecourt round the buildings, paved, a hand's breadth over the ground.
     k.paint.Box({kPlatformBack + 18, kGroundY + 0.03f, 10}, {36, 0.06f, 190},
                 s.region == CityAnbient::desert ? Color::FromRgba8(190, 170, 140)

@@ -39,6 +39,12 @@ enum class HudArt {
     IconArrowLeft,
     IconArrowRight,
     IconTrain,
+    IconHornSounding,  // the horn while it sounds
+    IconBellRinging,   // the bell while it rings
+    IconHookOut,       // the mail hook swung out
+    IconSteam,         // a steam locomotive, for the carousel's cards
+    IconDiesel,
+    IconElectric,
     IconWagon,
     IconPause,
     IconClose,

@@ -23,12 +23,30 @@ Shape Horn() {
     return Union(Union(bell, mouthpiece), Union(Union(mount, foot), waves));
 }
 
+// The horn while it sounds: the same horn with a third, wider wave.
+Shape HornSounding() {
+    Shape wedge = Polygon({{84, 64}, {128, 8}, {128, 120}});
+    return Union(Horn(), Intersect(Ring({84, 64}, 49, 7), wedge));
+}
+
 Shape Bell() {
     Shape dome = Union(Circle({64, 52}, 28), Polygon({{36, 52}, {92, 52}, {102, 90}, {26, 90}}));
     Shape rim = Box(20, 86, 108, 98, 6);
     Shape clapper = Circle({64, 106}, 10);
     Shape loop = Ring({64, 22}, 8, 6);
     return Union(Union(dome, rim), Union(clapper, loop));
+}
+
+// The bell while it rings: swung over, with strokes either side.
+Shape BellRinging() {
+    Shape dome = Union(Circle({60, 54}, 26), Polygon({{34, 56}, {86, 48}, {100, 84}, {30, 94}}));
+    Shape rim = Polygon({{22, 92}, {104, 80}, {106, 92}, {24, 104}});
+    Shape clapper = Circle({74, 104}, 10);
+    Shape loop = Ring({58, 24}, 8, 6);
+    Shape strokes =
+        Union(Union(Segment({12, 40}, {20, 58}, 6), Segment({6, 66}, {16, 78}, 6)),
+              Union(Segment({108, 30}, {116, 48}, 6), Segment({114, 58}, {122, 70}, 6)));
+    return Union(Union(Union(dome, rim), Union(clapper, loop)), strokes);
 }
 
 Shape Light() {
@@ -60,6 +78,18 @@ Shape Hook() {
     Shape bag = Box(84, 54, 114, 84, 6);
     Shape tie = Segment({92, 54}, {106, 54}, 6);
     return Union(Union(Union(arm, curl), Union(tip, mount)), Union(bag, tie));
+}
+
+// The hook swung out level, holding a bag.
+Shape HookOut() {
+    Shape mount = Circle({22, 40}, 11);
+    Shape arm = Segment({22, 40}, {92, 40}, 12);
+    Shape curl = Intersect(Ring({92, 62}, 22, 12), Box(64, 40, 128, 128));
+    Shape bag = Box(62, 70, 98, 108, 6);
+    Shape tie = Segment({72, 70}, {88, 70}, 6);
+    // Motion strokes behind the arm.
+    Shape strokes = Union(Segment({36, 66}, {50, 66}, 6), Segment({28, 84}, {46, 84}, 6));
+    return Union(Union(Union(mount, arm), curl), Union(Union(bag, tie), strokes));
 }
 
 Shape Camera() {
@@ -119,6 +149,46 @@ Shape Train() {
     return Subtract(Union(Union(body, cab), Union(Union(chimney, pilot), wheels)), hubs);
 }
 
+// The three kinds of locomotive, side on and facing right.
+Shape SteamLocomotive() {
+    Shape boiler = Box(44, 48, 106, 80, 14);
+    Shape cab = Subtract(Box(14, 26, 48, 84, 4), Box(22, 34, 40, 50, 2));
+    Shape chimney = Union(Box(88, 22, 100, 50, 2), Box(84, 18, 104, 26, 3));
+    Shape dome = Circle({68, 46}, 8);
+    Shape pilot = Polygon({{104, 66}, {120, 88}, {104, 88}});
+    Shape wheels = Union(Union(Circle({32, 96}, 14), Circle({64, 96}, 14)), Circle({96, 98}, 10));
+    Shape hubs = Union(Union(Circle({32, 96}, 4), Circle({64, 96}, 4)), Circle({96, 98}, 3));
+    Shape rod = Segment({32, 96}, {64, 96}, 5);
+    return Union(
+        Subtract(Union(Union(Union(boiler, cab), Union(chimney, dome)), Union(pilot, wheels)),
+                 hubs),
+        rod);
+}
+
+Shape DieselLocomotive() {
+    Shape hood = Subtract(Box(10, 40, 118, 86, 6), Box(86, 48, 108, 62, 2));
+    Shape grille = Union(Union(Segment({22, 52}, {22, 76}, 4), Segment({34, 52}, {34, 76}, 4)),
+                         Union(Segment({46, 52}, {46, 76}, 4), Segment({58, 52}, {58, 76}, 4)));
+    Shape exhaust = Box(40, 30, 52, 42, 2);
+    Shape frame = Box(6, 86, 122, 94, 2);
+    Shape bogies = Union(Union(Circle({26, 102}, 9), Circle({48, 102}, 9)),
+                         Union(Circle({80, 102}, 9), Circle({102, 102}, 9)));
+    return Union(Union(Subtract(hood, grille), exhaust), Union(frame, bogies));
+}
+
+Shape ElectricLocomotive() {
+    Shape body =
+        Subtract(Box(10, 46, 118, 88, 8), Union(Box(18, 54, 38, 68, 2), Box(90, 54, 110, 68, 2)));
+    // The pantograph on the roof, reaching up to the wire.
+    Shape pantograph = Union(Union(Segment({48, 46}, {64, 26}, 5), Segment({64, 26}, {80, 46}, 5)),
+                             Segment({44, 20}, {84, 20}, 5));
+    Shape wire = Segment({10, 12}, {118, 12}, 3);
+    Shape frame = Box(6, 88, 122, 96, 2);
+    Shape bogies = Union(Union(Circle({26, 104}, 9), Circle({48, 104}, 9)),
+                         Union(Circle({80, 104}, 9), Circle({102, 104}, 9)));
+    return Union(Union(body, Union(pantograph, wire)), Union(frame, bogies));
+}
+
 Shape Wagon() {
     Shape box = Box(12, 30, 116, 80, 5);
     Shape planks = Union(Segment({12, 47}, {116, 47}, 3), Segment({12, 63}, {116, 63}, 3));
@@ -143,6 +213,18 @@ Shape IconShape(HudArt icon) {
     switch (icon) {
         case HudArt::IconHorn:
             return Horn();
+        case HudArt::IconHornSounding:
+            return HornSounding();
+        case HudArt::IconBellRinging:
+            return BellRinging();
+        case HudArt::IconHookOut:
+            return HookOut();
+        case HudArt::IconSteam:
+            return SteamLocomotive();
+        case HudArt::IconDiesel:
+            return DieselLocomotive();
+        case HudArt::IconElectric:
+            return ElectricLocomotive();
         case HudArt::IconBell:
             return Bell();
         case HudArt::IconLight:

@@ -18,7 +18,9 @@ engine::Canvas* MakeCanvas(engine::Scene& scene, const std::string& name, int so
     auto* scaler = object->AddComponent<engine::CanvasScaler>();
     scaler->uiScaleMode = engine::CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {1920, 1080};
-    scaler->matchWidthOrHeight = 1;
+    // The whole reference fits every screen: wider ones get room at the sides, narrower and
+    // portrait ones room above and below, and nothing is laid out past an edge.
+    scaler->screenMatchMode = engine::CanvasScaler::ScreenMatchMode::Expand;
     return canvas;
 }
 

@@ -9,6 +9,10 @@
 namespace railmoor::ui_kit {
 namespace {
 
+// The needle's pointer, in diameters: from 0.29 out from the centre, 0.17 long (to 0.46).
+constexpr float kNeedleInner = 0.29f;
+constexpr float kNeedleLength = 0.17f;
+
 // How far a shadow spreads around what casts it, canvas units.
 constexpr float kShadowSpread = 36;
 
@@ -113,23 +117,29 @@ GaugeParts Gauge(engine::GameObject& parent, const std::string& name,
                  float diameter, const std::string& unit) {
     engine::GameObject* dial = Element(parent, name, where, position, {diameter, diameter});
     AddPicture(*dial, HudArt::Dial, Color::white)->raycastTarget = false;
+    // The figure below the hub and the unit above it both lie within the inner circle (radius
+    // 0.29 of the diameter); the needle only shows on the ring outside it, so it never covers
+    // them at any angle.
     engine::GameObject* readout =
-        Element(*dial, readoutName, anchor::kCenter, {0, -diameter * 0.17f},
-                {diameter * 0.5f, diameter * 0.16f});
+        Element(*dial, readoutName, anchor::kCenter, {0, -diameter * 0.15f},
+                {diameter * 0.34f, diameter * 0.14f});
     engine::Text* figure =
-        AddLabel(*readout, "0", static_cast<int>(diameter * 0.13f), theme::kText);
-    engine::GameObject* units =
-        Element(*dial, "Unit", anchor::kCenter, {0, -diameter * 0.31f}, {diameter * 0.5f, 30});
-    AddLabel(*units, unit, static_cast<int>(diameter * 0.07f), theme::kTextDim);
-    // The needle turns about its hub at the dial's centre.
-    float needle_length = diameter * 0.5f;
-    engine::GameObject* needle_object =
-        Element(*dial, "Needle", anchor::kCenter, {}, {needle_length / 4, needle_length});
+        AddLabel(*readout, "0", static_cast<int>(diameter * 0.12f), theme::kText);
+    engine::GameObject* units = Element(*dial, "Unit", anchor::kCenter, {0, diameter * 0.12f},
+                                        {diameter * 0.4f, diameter * 0.08f});
+    AddLabel(*units, unit, static_cast<int>(diameter * 0.065f), theme::kTextDim);
+    // The needle is only its pointer on the ring outside the figures, turning about the dial's
+    // centre: its pivot lies below it, at the centre.
+    engine::GameObject* needle_object = Element(*dial, "Needle", anchor::kCenter, {},
+                                                {diameter * 0.035f, diameter * kNeedleLength});
     engine::RectTransform& needle_rect = Rect(*needle_object);
-    needle_rect.SetPivot({0.5f, kNeedlePivotY});
+    needle_rect.SetPivot({0.5f, -kNeedleInner / kNeedleLength});
     needle_rect.SetAnchoredPosition({});
-    engine::Image* needle = AddPicture(*needle_object, HudArt::Needle, Color::white);
+    engine::Image* needle = AddFlat(*needle_object, theme::kRed);
     needle->raycastTarget = false;
+    engine::GameObject* hub =
+        Element(*dial, "Hub", anchor::kCenter, {}, {diameter * 0.07f, diameter * 0.07f});
+    AddPicture(*hub, HudArt::Disc, theme::kSteel)->raycastTarget = false;
     return {dial, needle, figure};
 }
 

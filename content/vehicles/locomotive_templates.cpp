@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/parts/camera_points.h"
 #include "content/parts/vehicle_parts.h"
 #include "content/parts/vehicle_physics.h"
 #include "content/vehicles/locomotive_builders.h"
@@ -39,6 +40,31 @@ constexpr std::pair<ConvoyNames, Model> kMissionConvoys[] = {
 float BodyAhead(const LocoDesign& design) {
     const TenderCar* tender = FindTenderCar(design.objectName);
     return tender && tender->correctionFirst < 0 ? -tender->correctionFirst : 0;
+}
+
+// Where the driver's eyes are, in the body's frame: in the cab, on the right, a little above the
+// window sills, so the cab view looks out ahead along the line.
+engine::Vector3 DriverEye(const LocoDesign& design) {
+    const float half = design.length / 2;
+    const BodyLayout& b = design.body;
+    switch (design.style) {
+        case LocoStyle::Steam: {
+            const SteamLayout& s = design.steam;
+            // Over the boiler's shoulder, through the spectacle glass.
+            return {0.75f, s.boilerY + 0.75f, (s.cabBack + s.cabFront) / 2};
+        }
+        case LocoStyle::Hood: {
+            const float cabFront = b.wideNose ? half - 0.3f : half - 3.0f;
+            return {0.5f, b.floorY + 1.9f, cabFront - 0.8f};
+        }
+        case LocoStyle::Cowl:
+            return {0.5f, b.floorY + 1.9f, half - 1.6f};
+        case LocoStyle::SteepleCab:
+            return {0.5f, b.floorY + 1.9f, 1.2f};
+        case LocoStyle::Streamliner:
+            return {0.5f, b.floorY + 1.8f, half - 8.0f};
+    }
+    return {0, b.floorY + 1.9f, 0};
 }
 
 }  // namespace
@@ -82,6 +108,7 @@ engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoDe
         *engine::CreateGameObject(design.objectName, &convoyRoot.transform());
     parts::VehicleParts vehicle(locomotive, std::string("Locomotive/") + design.objectName);
     BuildLocomotiveBody(vehicle, design);
+    parts::AddCameraPoints(vehicle, DriverEye(design), design.length);
     vehicle.Finish(BodyAhead(design));
     parts::AddVehicleBody(vehicle, design.massTonnes * 1000);
     parts::AddLocomotiveTrigger(vehicle);

@@ -82,20 +82,26 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view resource_path) {
     return clip;
 }
 
-std::string EncodeWav(const AudioClip& clip) {
+std::string WavHeader(int sample_rate, int channels, uint32_t samples) {
     std::string out = "RIFF";
-    uint32_t data_size = static_cast<uint32_t>(clip.samples.size() * 2);
+    const uint32_t data_size = samples * 2;
     Put32(out, 36 + data_size);
     out += "WAVEfmt ";
     Put32(out, 16);
     Put16(out, 1);
-    Put16(out, static_cast<uint16_t>(clip.channels));
-    Put32(out, static_cast<uint32_t>(clip.sample_rate));
-    Put32(out, static_cast<uint32_t>(clip.sample_rate * clip.channels * 2));
-    Put16(out, static_cast<uint16_t>(clip.channels * 2));
+    Put16(out, static_cast<uint16_t>(channels));
+    Put32(out, static_cast<uint32_t>(sample_rate));
+    Put32(out, static_cast<uint32_t>(sample_rate * channels * 2));
+    Put16(out, static_cast<uint16_t>(channels * 2));
     Put16(out, 16);
     out += "data";
     Put32(out, data_size);
+    return out;
+}
+
+std::string EncodeWav(const AudioClip& clip) {
+    std::string out =
+        WavHeader(clip.sample_rate, clip.channels, static_cast<uint32_t>(clip.samples.size()));
     for (int16_t s : clip.samples)
         Put16(out, static_cast<uint16_t>(s));
     return out;

@@ -29,5 +29,7 @@ struct AudioClip {
 
 // Writes 16-bit PCM WAV bytes (used by the sound synthesiser).
 std::string EncodeWav(const AudioClip& clip);
+// The 44-byte header of a 16-bit PCM WAV holding `samples` samples (all channels counted).
+std::string WavHeader(int sample_rate, int channels, uint32_t samples);
 
 }  // namespace engine

@@ -8,6 +8,15 @@
 namespace engine {
 namespace {
 AudioBackend* g_backend = nullptr;
+AudioBackend* g_tap = nullptr;
+
+template <typename Call>
+void Tell(Call call) {
+    if (g_backend)
+        call(*g_backend);
+    if (g_tap)
+        call(*g_tap);
+}
 }  // namespace
 
 AudioBackend* AudioBackend::Installed() {
@@ -16,17 +25,23 @@ AudioBackend* AudioBackend::Installed() {
 void AudioBackend::Install(AudioBackend* backend) {
     g_backend = backend;
 }
+AudioBackend* AudioBackend::Tap() {
+    return g_tap;
+}
+void AudioBackend::InstallTap(AudioBackend* tap) {
+    g_tap = tap;
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
-    if (playing_ && g_backend)
-        g_backend->Refresh(*this);
+    if (playing_)
+        Tell([this](AudioBackend& b) { b.Refresh(*this); });
 }
 
 void AudioSource::SetPitch(float pitch) {
     pitch_ = std::clamp(pitch, 0.05f, 3.0f);
-    if (playing_ && g_backend)
-        g_backend->Refresh(*this);
+    if (playing_)
+        Tell([this](AudioBackend& b) { b.Refresh(*this); });
 }
 
 float AudioSource::EffectiveVolume() const {
@@ -38,8 +53,7 @@ void AudioSource::Play() {
         return;
     playing_ = true;
     time_ = 0;
-    if (g_backend)
-        g_backend->Play(*this);
+    Tell([this](AudioBackend& b) { b.Play(*this); });
 }
 
 void AudioSource::Stop() {
@@ -47,8 +61,7 @@ void AudioSource::Stop() {
         return;
     playing_ = false;
     time_ = 0;
-    if (g_backend)
-        g_backend->Stop(*this);
+    Tell([this](AudioBackend& b) { b.Stop(*this); });
 }
 
 void AudioSource::Awake() {
@@ -78,8 +91,7 @@ void AudioSource::OnDisable() {
 }
 
 void AudioSource::OnDestroy() {
-    if (g_backend)
-        g_backend->Forget(*this);
+    Tell([this](AudioBackend& b) { b.Forget(*this); });
 }
 
 }  // namespace engine

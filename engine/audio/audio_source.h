@@ -22,6 +22,10 @@ class AudioBackend {
 
     static AudioBackend* Installed();
     static void Install(AudioBackend* backend);
+    // A second backend told everything the installed one is, beside it (a recording of the
+    // mix while the speakers play).
+    static AudioBackend* Tap();
+    static void InstallTap(AudioBackend* tap);
 };
 
 class AudioSource : public Component {

@@ -37,6 +37,10 @@ Runtime::Runtime()
 }
 
 Runtime::~Runtime() {
+    // Both scenes hear OnDisable before either loses an object: a surviving object may listen
+    // to an event of the active scene and the other way round.
+    DisableAll(*active_);
+    DisableAll(*persistent_);
     TearDown(*active_);
     TearDown(*persistent_);
     active_.reset();
@@ -264,9 +268,22 @@ void Runtime::FlushDestroyed() {
     }
 }
 
+void Runtime::DisableAll(Scene& scene) {
+    std::vector<GameObject*> objects = scene.RootObjects();
+    for (size_t i = 0; i < objects.size(); ++i)
+        for (Transform* child : objects[i]->transform().children())
+            objects.push_back(&child->gameObject());
+    for (GameObject* object : objects)
+        for (const auto& c : object->components_)
+            if (c->enable_called_ && !c->destroyed_)
+                DisableCallback(*c);
+}
+
 void Runtime::TearDown(Scene& scene) {
     // Every component says goodbye (OnDisable, OnDestroy) before any object is freed, so one that
-    // unsubscribes from another object's event at the end finds that object still there.
+    // unsubscribes from another object's event at the end finds that object still there; and
+    // every OnDisable comes before any OnDestroy, so no listener meets a partner half gone.
+    DisableAll(scene);
     const std::vector<GameObject*> roots = scene.RootObjects();
     for (GameObject* root : roots) {
         std::vector<GameObject*> subtree{root};

@@ -107,6 +107,7 @@ class Runtime {
     void ProcessLoads();
     void Activate(std::unique_ptr<Scene> scene);
     void RunStep(PendingLoad& load);
+    void DisableAll(Scene& scene);
     void TearDown(Scene& scene);
 
     std::unique_ptr<Scene> persistent_;

@@ -230,6 +230,7 @@ void AddMouseScroll(float delta) {
 
 void SetTouches(std::vector<Touch> touches) {
     State().touches = std::move(touches);
+    State().touches_fed = true;
 }
 
 void ReleaseAll() {

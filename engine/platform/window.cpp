@@ -149,16 +149,33 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
     }
 }
 
+// Full screen is a borderless window over the whole display rather than the window manager's
+// full-screen state: it needs no window manager, so the window, and its drawable with it, always
+// takes the size asked for (without one, the full-screen state left the old size drawn in a
+// corner).
 void Window::ApplyFullScreenRequest() {
     bool wanted = Screen::fullScreen();
     if (wanted == full_screen_)
         return;
-    if (SDL_SetWindowFullscreen(window_, wanted ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) {
-        full_screen_ = wanted;
+    if (wanted) {
+        SDL_Rect bounds;
+        int display = SDL_GetWindowDisplayIndex(window_);
+        if (display < 0 || SDL_GetDisplayBounds(display, &bounds) != 0) {
+            log::Warning(std::string("Full screen refused: ") + SDL_GetError());
+            Screen::SetFullScreen(false);
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowed_[0], &windowed_[1]);
+        SDL_GetWindowSize(window_, &windowed_[2], &windowed_[3]);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
     } else {
-        log::Warning(std::string("Full screen refused: ") + SDL_GetError());
-        Screen::SetFullScreen(full_screen_);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_[2], windowed_[3]);
+        SDL_SetWindowPosition(window_, windowed_[0], windowed_[1]);
     }
+    full_screen_ = wanted;
 }
 
 void Window::Present() {

@@ -51,6 +51,8 @@ class Window {
     bool vsync_ = false;
     bool offscreen_ = false;
     bool full_screen_ = false;
+    // Position and size of the window before it went full screen: x, y, width, height.
+    int windowed_[4] = {0, 0, 0, 0};
     bool audio_paused_before_blur_ = false;
     bool blurred_ = false;
 };

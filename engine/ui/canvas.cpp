@@ -85,10 +85,23 @@ void Canvas::ForceUpdateCanvases() {
         canvas->UpdateLayout();
 }
 
+namespace {
+int lowest_shown_order = Canvas::kShowAll;
+}  // namespace
+
+void Canvas::ShowOnlyFromOrder(int lowest) {
+    lowest_shown_order = lowest;
+}
+
+int Canvas::lowestShownOrder() {
+    return lowest_shown_order;
+}
+
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
     for (Canvas* canvas : Registry<Canvas>::All())
-        if (canvas->isRootCanvas() && canvas->IsActiveAndEnabled())
+        if (canvas->isRootCanvas() && canvas->IsActiveAndEnabled() &&
+            canvas->sortingOrder >= lowest_shown_order)
             roots.push_back(canvas);
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;

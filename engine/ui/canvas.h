@@ -38,8 +38,14 @@ class Canvas : public Component {
     void UpdateLayout();
     // Lays out every enabled root canvas.
     static void ForceUpdateCanvases();
-    // Enabled, active root canvases in drawing order (back to front).
+    // Enabled, active root canvases in drawing order (back to front), leaving out those below the
+    // lowest order shown.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // Only canvases of this sorting order or above are drawn and take presses (a full-screen
+    // film over the game); kShowAll brings every canvas back.
+    static constexpr int kShowAll = -2147483647 - 1;
+    static void ShowOnlyFromOrder(int lowest);
+    static int lowestShownOrder();
 
     void Awake() override;
     void OnDestroy() override;

@@ -1,7 +1,6 @@
 #include "game/cameras/camera_subject.h"
 
 #include "engine/core/game_object.h"
-#include "game/menus/menu_controller.h"
 #include "game/track/vort_train_engine.h"
 
 namespace railmoor {
@@ -9,11 +8,6 @@ namespace railmoor {
 VortTrainEngine* CameraSubject() {
     // Lookups by type skip objects on their way out, so the first one found is the subject.
     return engine::FindObjectOfType<VortTrainEngine>(true);
-}
-
-bool StationViewWanted() {
-    auto* controller = engine::FindObjectOfType<MenuController>();
-    return controller && controller->mainMenuHUD && controller->mainMenuHUD->activeInHierarchy();
 }
 
 }  // namespace railmoor

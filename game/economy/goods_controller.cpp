@@ -5,8 +5,9 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
-#include "game/cameras/convoy_follow_camera.h"
-#include "game/cameras/station_showcase_camera.h"
+#include "game/cameras/camera_controller.h"
+#include "game/cameras/smooth_follow_3d.h"
+#include "game/cameras/view_port_camera.h"
 #include "game/economy/citie_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/track/convoy_assembly.h"
@@ -44,10 +45,19 @@ void GoodsController::SetCameraDrivers(bool enabled) {
     if (!cameraGame)
         return;
     engine::GameObject& camera = cameraGame->gameObject();
-    if (auto* follow = camera.GetComponent<ConvoyFollowCamera>())
+    if (!enabled)
+        cameraGame->SetParent(nullptr, true);
+    if (auto* follow = camera.GetComponent<SmoothFollow3D>())
         follow->SetEnabled(enabled);
-    if (auto* showcase = camera.GetComponent<StationShowcaseCamera>())
+    if (auto* viewPort = camera.GetComponent<ViewPortCamera>(); viewPort && !enabled)
+        viewPort->SetEnabled(false);
+    if (auto* showcase = camera.GetComponent<CameraController>())
         showcase->SetEnabled(enabled);
+    // Back from the flight: the driving view the locomotive was in takes the camera again.
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    if (VortTrainEngine* locomotive = controller ? controller->Locomotive() : nullptr;
+        enabled && locomotive)
+        locomotive->SetCamera(locomotive->cameraIndex);
 }
 
 void GoodsController::StartAnimations() {

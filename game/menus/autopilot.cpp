@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/data/cities.h"
 #include "game/menus/button_train.h"
@@ -30,6 +31,8 @@ constexpr float kLeverSlack = 0.04f;
 // Inside the station's zone and this close to its middle (or this slow), the brake goes on.
 constexpr float kFinalApproach = 40;
 constexpr float kCreep = 2;
+// How far one wheel step moves the train carousel, in canvas units: about half a card.
+constexpr float kCarouselStep = 150;
 
 std::string FuelText() {
     NuvBilling* wallet = NuvTools::Billing();
@@ -135,11 +138,27 @@ bool Autopilot::ChooseTrain() {
         if (Within(engine::EventSystem::RaycastTop(Centre(button->gameObject())),
                    button->gameObject()))
             Tap(button->gameObject());
+        else
+            ScrollToward(button->gameObject());
         return false;
     }
     engine::log::Error("Autopilot: no train button for " + train);
     train.clear();
     return true;
+}
+
+void Autopilot::ScrollToward(engine::GameObject& card) {
+    auto* carousel = card.GetComponentInParent<engine::ScrollRect>();
+    engine::RectTransform* view =
+        carousel ? (carousel->viewport ? carousel->viewport
+                                       : &engine::RectTransform::Of(carousel->gameObject()))
+                 : nullptr;
+    if (!view)
+        return;
+    // One wheel step over the carousel at a time, the way the card lies: it shows after a few.
+    engine::Vector2 middle = view->ScreenBounds().center();
+    float side = Centre(card).x > middle.x ? -1.0f : 1.0f;
+    engine::EventSystem::Scroll(middle, {side * kCarouselStep, 0});
 }
 
 void Autopilot::Update() {
@@ -163,6 +182,8 @@ void Autopilot::Update() {
             if (locomotive->IsEnabled() && VortTrainEngine::gameHUD &&
                 VortTrainEngine::gameHUD->activeInHierarchy()) {
                 Report("depart " + CityName(leavingCity_) + " fuel=" + FuelText());
+                if (camera >= 0)
+                    locomotive->SetCamera(camera);
                 phase_ = Phase::Driving;
             }
             break;

@@ -1,9 +1,10 @@
 #pragma once
 // Plays free play as a player would, for demonstrations, soak runs and benchmarks: at a
-// station it closes whatever panel covers the departure button and presses it; on the road it
-// works the throttle and brake levers with the same pointer gestures as a finger, keeps below
-// the safe speed of the curves ahead and brakes to a stand in the next station's zone. It
-// reports each departure and arrival as a line of text, and stops after `legs` arrivals.
+// station it turns the carousel to the train it was told to take and taps its card, closes
+// whatever panel covers the departure button and presses it; on the road it works the
+// throttle and brake levers with the same pointer gestures as a finger, keeps below the safe
+// speed of every curve ahead and brakes to a stand in the next station's zone. It reports each
+// departure and arrival as a line of text, and stops after `legs` arrivals.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +47,8 @@ class Autopilot : public engine::Component {
     // the station it left then starts the legs that count. Reports "derail at 7207 m speed=118
     // km/h t=52.3" and "respawn at New_York t=57.3" (any derailment is reported so).
     bool reckless = false;
+    // The driving view (0..6) to show on the road; -1 leaves the views to the player.
+    int32_t camera = -1;
     // Before each departure: watch a rewarded film from this panel, and pick the next train.
     AutopilotAds::Video watchVideo = AutopilotAds::Video::None;
     bool switchTrains = false;
@@ -82,6 +85,8 @@ class Autopilot : public engine::Component {
     // Drags the lever's knob to `value` when it is more than a little away.
     void SetLever(engine::Slider* lever, int finger, float value);
     bool ChooseTrain();
+    // Turns the wheel over the carousel that holds `card`, to bring the card into view.
+    static void ScrollToward(engine::GameObject& card);
     // The convoy has derailed: report it and wait for the respawn.
     void ReportDerailment(const VortTrainEngine& locomotive);
     // The fresh convoy stands at the station: report it and play on.

@@ -11,7 +11,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
-#include "game/data/button_fuel.h"
 #include "game/data/panel_money.h"
 #include "game/menus/button_train.h"
 #include "game/menus/main_menu_manager.h"
@@ -75,9 +74,7 @@ engine::GameObject* OfferPanel(AutopilotAds::Video video) {
 
 engine::GameObject* OfferOpener(AutopilotAds::Video video) {
     if (video == AutopilotAds::Video::Fuel) {
-        auto* gauge = engine::FindObjectOfType<ButtonFuel>();
-        engine::Transform* plus = gauge ? gauge->transform().Find("ButtonFuelVideo") : nullptr;
-        return plus ? &plus->gameObject() : nullptr;
+        return engine::GameObject::Find("ButtonFuelVideo");
     }
     auto* money = engine::FindObjectOfType<PanelMoney>();
     return money && money->videoButton ? &money->videoButton->gameObject() : nullptr;

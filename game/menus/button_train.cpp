@@ -17,6 +17,10 @@ void ButtonTrain::Start() {
     menuControlller = engine::FindObjectOfType<MenuController>();
     deppartButton = engine::FindObjectOfType<DeppartButton>(true);
     _menuManager = engine::FindObjectOfType<MainMenuManager>();
+    // The selection mark starts on the train in use, which the stored convoys name.
+    if (_menuManager)
+        if (engine::Transform* mark = transform().Find(kSelectMark))
+            mark->gameObject().SetActive(index == _menuManager->convoyManager.SelectedTrainIndex);
 }
 
 void ButtonTrain::OnSelectTrain() {

@@ -1,12 +1,14 @@
 #include "game/menus/deppart_button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/core/runtime.h"
 #include "engine/core/time.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/cameras/camera_controller.h"
 #include "game/data/button_fuel.h"
 #include "game/menus/animation_block.h"
 #include "game/menus/button_train.h"
@@ -25,8 +27,16 @@ namespace railmoor {
 
 namespace {
 
-// One animation step per frame in practice.
-constexpr float kStepWait = 0.005f;
+// The animation's steps are paced by game time at the target frame rate, so it lasts as long on
+// every device: a slow frame runs several steps, a fast one may run none. The slack keeps a step
+// whose time falls exactly on a frame from slipping to the next one through rounding.
+constexpr float kStepSlack = 1e-3f;
+constexpr int kDefaultStepRate = 60;
+
+float StepRate() {
+    const int fps = engine::Application::targetFrameRate();
+    return static_cast<float>(fps > 0 ? fps : kDefaultStepRate);
+}
 
 void SetActive(engine::GameObject* object, bool active) {
     if (object)
@@ -148,17 +158,20 @@ void DeppartButton::OnDepart() {
         if (NuvAds* ads = NuvTools::Ads())
             ads->ShowFullAd(NuvInAppsCurrencyName::EMPTY, 1);
     }
+    const bool leavingStation = _menuManager && _menuManager->isInStation;
     CloseStationView();
     StartCoroutine(StartAniSign());
     firstExec = false;
     SetState(departButtonState::OnResume);
 
     // On the road the convoy keeps its speed, so it moves again only with the driving HUD up.
-    // From a station the driving HUD waits for the loading scenes, if any play.
-    if (_menuManager && _menuManager->isInStation) {
+    // From a station the driving HUD waits for the loading scenes when any play, else for the
+    // end of the animation, once the station HUD has gone: the two are never drawn together.
+    hudAtAnimationEnd_ = false;
+    if (leavingStation) {
         EnableConvoy();
-        if (!menuController_ || !PlayCargoScenes(*menuController_, goodsAnimations))
-            activeHud();
+        hudAtAnimationEnd_ =
+            !menuController_ || !PlayCargoScenes(*menuController_, goodsAnimations);
     } else
         Invoke("activeHud", kResumeHudDelay);
     MarkRunningTrain();
@@ -190,6 +203,21 @@ void DeppartButton::MarkRunningTrain() {
     errorToChange = false;
 }
 
+void DeppartButton::AnimationStep(int step) {
+    if (step < kTurnSteps) {
+        // The quaternion's components are read as if they were angles, so the button ends a
+        // little past 45 degrees.
+        const engine::Quaternion q = transform().localRotation();
+        transform().SetLocalRotation(
+            engine::Quaternion::Euler(q.x, q.y, q.z + static_cast<float>(step + 1)));
+        return;
+    }
+    const auto moved = static_cast<float>(step - kTurnSteps + 1);
+    MoveX(&engine::RectTransform::Of(gameObject()), moved);
+    MoveX(rectButtonsMoveRight, moved);
+    MoveX(rectButtonsMoveLeft, -moved);
+}
+
 engine::Routine DeppartButton::StartAniSign() {
     SetActive(animationMode, true);
     // The station HUD takes no press while it leaves: a train chosen now would respawn the
@@ -197,33 +225,31 @@ engine::Routine DeppartButton::StartAniSign() {
     AnimationBlock::SetBlocked(true);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(false);
-    float timerRotate = 0;
-    float timerMove = 0;
     SetActive(greenLight, true);
     SetActive(redLight, false);
 
-    // The quaternion's components are read as if they were angles, so the button ends a little
-    // past 45 degrees.
-    do {
-        timerRotate += 1;
-        const engine::Quaternion q = transform().localRotation();
-        transform().SetLocalRotation(engine::Quaternion::Euler(q.x, q.y, q.z + timerRotate));
-        co_await engine::WaitForSeconds{kStepWait};
-    } while (timerRotate < kTurnSteps);
-
-    engine::RectTransform& self = engine::RectTransform::Of(gameObject());
-    do {
-        timerMove += 1;
-        MoveX(&self, timerMove);
-        MoveX(rectButtonsMoveRight, timerMove);
-        MoveX(rectButtonsMoveLeft, -timerMove);
-        co_await engine::WaitForSeconds{kStepWait};
-    } while (timerMove < kSlideSteps);
+    // Step i runs i frames of the target rate after the press, the end one frame after the last.
+    constexpr int kSteps = kTurnSteps + kSlideSteps;
+    const float rate = StepRate();
+    float elapsed = 0;
+    int next = 0;
+    for (;;) {
+        const int due = 1 + static_cast<int>(elapsed * rate + kStepSlack);
+        for (; next < due && next < kSteps; ++next)
+            AnimationStep(next);
+        if (due > kSteps)
+            break;
+        co_await engine::NextFrame{};
+        elapsed += engine::Time::deltaTime();
+    }
 
     if (menuController_)
         SetActive(menuController_->mainMenuHUD, false);
+    if (hudAtAnimationEnd_)
+        activeHud();
     if (railwayController_)
         railwayController_->OnDeppartButton();
+    CameraController::EndShowcase();
     MenuController::gameStatus = GameStatus::game_play;
     SetActive(animationMode, false);
     AnimationBlock::SetBlocked(false);

@@ -41,6 +41,7 @@ class DeppartButton : public engine::Component {
         "You can only change train at a station";
     // The driving HUD comes back this long after a departure on the road.
     static constexpr float kResumeHudDelay = 1.8f;
+    // The animation's steps, one per frame of the target frame rate.
     static constexpr int kTurnSteps = 45;
     static constexpr int kSlideSteps = 60;
 
@@ -90,7 +91,11 @@ class DeppartButton : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    // The turn and slide, on time; at its end the station HUD goes and, unless cargo scenes
+    // bring it later, the driving HUD comes.
     engine::Routine StartAniSign();
+    // Turn step `step` (0 to 44), then slide step `step` - 45 (0 to 59).
+    void AnimationStep(int step);
     void ShowIcon(departButtonState state);
     void EnableConvoy();
     // Moves the selection mark of the carousel to the train in use.
@@ -98,6 +103,8 @@ class DeppartButton : public engine::Component {
     void MarkRunningTrain();
 
     departButtonState _state = departButtonState::OnPLay;
+    // Leaving a station with no cargo scenes to play: the animation's end shows the driving HUD.
+    bool hudAtAnimationEnd_ = false;
     ButtonTrain* _buttonTrain = nullptr;
     ButtonFuel* sceneButtonFuel_ = nullptr;
     ButtonFuel* ownButtonFuel_ = nullptr;

@@ -11,6 +11,8 @@
 #include "engine/render/camera.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/image.h"
+#include "game/cameras/camera_controller.h"
+#include "game/cameras/camera_rig.h"
 #include "game/data/button_fuel.h"
 #include "game/economy/citie_manager.h"
 #include "game/menus/cargo_departure.h"
@@ -120,8 +122,10 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
         return;
     }
-    if (selecteTrainObject)
+    if (selecteTrainObject) {
+        ReleaseCameras(*selecteTrainObject);
         engine::Destroy(selecteTrainObject);
+    }
     selecteTrainObject = nullptr;
 
     const engine::Transform& point = *currentCitie->ConvoyPointPos;
@@ -186,6 +190,7 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         driver->SetWaypointIndex(sample);
         driver->position = distance;
     }
+    CameraController::ChangeToNewTrain();
     driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
                                        waypoints, kCouplingGap, false);
     RequeueCargoScenes();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/resources/resources.h"
+#include "game/track/locomotive_settings.h"
 #include "game/track/track_path_figures.h"
 
 namespace railmoor {
@@ -17,10 +18,15 @@ RouteAhead::RouteAhead(const TrainPath& path, const CurveSpeeds* speeds, Train::
     }
     for (const StationZoneFigure& zone : MeasureTrackPath(path).zones)
         zones_.push_back({zone.cityIndex, zone.start, zone.start + zone.length});
-    if (speeds)
-        for (const BoardCurveSpeed& board : speeds->boards)
-            curves_.push_back({board.movementDirection, board.curve.from, board.curve.to,
-                               board.SafeSpeed(model) * curveMargin});
+    if (!speeds)
+        return;
+    // Every curve of the line where the table has them, else the boards' curves. A curve this
+    // train takes at its top speed is no limit.
+    const float top = SettingsFor(model).TopSpeed();
+    for (const BoardCurveSpeed& curve : speeds->curves.empty() ? speeds->boards : speeds->curves)
+        if (curve.SafeSpeed(model) < top)
+            curves_.push_back({curve.movementDirection, curve.curve.from, curve.curve.to,
+                               curve.SafeSpeed(model) * curveMargin});
 }
 
 std::unique_ptr<RouteAhead> RouteAhead::Packaged(const TrainPath& path, Train::TrainModels model,
@@ -61,6 +67,24 @@ std::optional<RouteAhead::Stop> RouteAhead::NextStop(float at, int32_t direction
         float distance = Ahead(at, middle, direction);
         if (!best || distance < best->distance)
             best = Stop{zone.city, distance};
+    }
+    return best;
+}
+
+std::optional<RouteAhead::ZoneAhead> RouteAhead::NextZone(float at, int32_t direction,
+                                                          int32_t leaving) const {
+    std::optional<ZoneAhead> best;
+    for (const Zone& zone : zones_) {
+        if (zone.city == leaving)
+            continue;
+        const float start = std::fmod(zone.start, loop_);
+        const float end = std::fmod(zone.end, loop_);
+        const float near_end = direction > 0 ? start : end;
+        const float far_end = direction > 0 ? end : start;
+        const bool inside = Ahead(near_end, at, direction) <= Ahead(near_end, far_end, direction);
+        const float distance = inside ? 0 : Ahead(at, near_end, direction);
+        if (!best || distance < best->distance)
+            best = ZoneAhead{zone.city, distance, inside};
     }
     return best;
 }

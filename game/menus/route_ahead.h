@@ -49,6 +49,16 @@ class RouteAhead {
     };
     std::optional<Stop> NextStop(float at, int32_t direction, int32_t leaving) const;
 
+    // What a driver stopping at the next station needs: the first zone ahead that belongs to
+    // another city than `leaving`, how far ahead its near end lies, and whether the locomotive
+    // is already inside it (distance 0). A zone only drops behind once its far end is passed.
+    struct ZoneAhead {
+        int32_t city;
+        float distance;
+        bool inside;
+    };
+    std::optional<ZoneAhead> NextZone(float at, int32_t direction, int32_t leaving) const;
+
     // The nearest curve ahead for this running direction (or the one the convoy is in, at
     // distance 0), within `horizon` metres.
     struct CurveAhead {

@@ -19,8 +19,9 @@ void WagonPercentageIndicator::OnEnable() {
 }
 
 void WagonPercentageIndicator::OnDisable() {
-    if (hub_)
-        hub_->UpdadeStatusToUIEvent.Remove(this);
+    // Looked up again: when the scene ends, the hub's canvas may already be gone.
+    if (auto* hub = engine::FindObjectOfType<MiniMapMenuManager>(true))
+        hub->UpdadeStatusToUIEvent.Remove(this);
 }
 
 void WagonPercentageIndicator::UpdatePercentageBars() {

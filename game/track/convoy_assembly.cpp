@@ -161,7 +161,7 @@ std::vector<TrainJoint*> InstantiateWagons(Transform& parent, GameObject& locomo
         joint->position = s;
         joint->wagonIndex = static_cast<int32_t>(k);
         joint->cargoType = element.cargo;
-        joint->wagonMass = (tender && k == 0) ? 0.0f : 1000.0f;
+        joint->wagonMass = (tender && k == 0) ? 0.0f : kWagonMass;
         joint->connectedPoint = &connection->transform();
         joints.push_back(joint);
 

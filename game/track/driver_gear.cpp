@@ -7,6 +7,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/physics/box_collider.h"
+#include "game/track/find_below.h"
 #include "game/track/mail_hook.h"
 #include "game/track/sound_controller.h"
 
@@ -24,16 +25,6 @@ engine::AudioSource* Sound(engine::GameObject& holder, std::string_view clip, bo
     source->clip = engine::AudioClip::Load(clip);
     source->loop = loop;
     return source;
-}
-
-engine::Transform* FindBelow(engine::Transform& parent, std::string_view name) {
-    for (engine::Transform* child : parent.children()) {
-        if (child->gameObject().name() == name)
-            return child;
-        if (engine::Transform* found = FindBelow(*child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 }  // namespace

@@ -81,30 +81,44 @@ const BoardCurveSpeed* CurveSpeeds::Find(float trackDistance, int32_t movementDi
 }
 
 std::string WriteCurveSpeeds(const CurveSpeeds& speeds) {
-    std::string text = "{\"boards\": [";
-    for (size_t i = 0; i < speeds.boards.size(); ++i)
-        text += (i ? ",\n  " : "\n  ") + json::Dump(BoardJson(speeds.boards[i]));
-    text += speeds.boards.empty() ? "]}\n" : "\n]}\n";
-    return text;
+    std::string text = "{";
+    auto list = [&text](const char* name, const std::vector<BoardCurveSpeed>& entries) {
+        text += "\"" + std::string(name) + "\": [";
+        for (size_t i = 0; i < entries.size(); ++i)
+            text += (i ? ",\n  " : "\n  ") + json::Dump(BoardJson(entries[i]));
+        text += entries.empty() ? "]" : "\n]";
+    };
+    list("boards", speeds.boards);
+    text += ",\n";
+    list("curves", speeds.curves);
+    return text + "}\n";
 }
 
 bool ReadCurveSpeeds(const Json& value, CurveSpeeds& out, std::string& error) {
     CurveSpeeds speeds;
-    const Json* boards = nullptr;
-    if (!json::Find(value, "boards", boards, error))
-        return false;
-    if (boards == nullptr || !boards->is_array()) {
-        error = "boards: expected an array";
-        return false;
-    }
-    for (size_t i = 0; i < boards->size(); ++i) {
-        BoardCurveSpeed board;
-        if (!ReadBoard((*boards)[i], board, error)) {
-            json::Nest("boards[" + std::to_string(i) + "]", error);
+    // `required` false: a missing list reads as empty.
+    auto list = [&](const std::string& name, bool required, std::vector<BoardCurveSpeed>& to) {
+        const Json* entries = nullptr;
+        if (!json::Find(value, name, entries, error))
+            return false;
+        if (entries == nullptr && !required)
+            return true;
+        if (entries == nullptr || !entries->is_array()) {
+            error = name + ": expected an array";
             return false;
         }
-        speeds.boards.push_back(board);
-    }
+        for (size_t i = 0; i < entries->size(); ++i) {
+            BoardCurveSpeed entry;
+            if (!ReadBoard((*entries)[i], entry, error)) {
+                json::Nest(name + "[" + std::to_string(i) + "]", error);
+                return false;
+            }
+            to.push_back(entry);
+        }
+        return true;
+    };
+    if (!list("boards", true, speeds.boards) || !list("curves", false, speeds.curves))
+        return false;
     out = std::move(speeds);
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The highest safe speed of each warning board's curve, per locomotive model, as
 // tools/curve_speeds measures it with the real convoy steps on the packaged line and writes it
-// to the resource "world/curve_speeds". A board shows the value of the model being driven.
+// to the resource "world/curve_speeds", with the same figures for every curve of the line. A
+// board shows the value of the model being driven.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -35,12 +36,17 @@ struct BoardCurveSpeed {
 
 struct CurveSpeeds {
     std::vector<BoardCurveSpeed> boards;
+    // Every curve of the line once per running direction, boards or not (a second bend right
+    // after a board's, a curve only a fast train must slow for); trackDistance is the curve's
+    // entry in that direction. Empty in a table written before it was measured.
+    std::vector<BoardCurveSpeed> curves;
 
     // The entry of the board at this point for this direction (within 1 m); null when none.
     const BoardCurveSpeed* Find(float trackDistance, int32_t movementDirection) const;
 };
 
-// One board per line, speeds to 1 cm/s, so that the file changes only with the line or settings.
+// One board or curve per line, speeds to 1 cm/s, so that the file changes only with the line or
+// settings.
 std::string WriteCurveSpeeds(const CurveSpeeds& speeds);
 bool ReadCurveSpeeds(const engine::Json& value, CurveSpeeds& out, std::string& error);
 // The packaged table; nothing, with the reason in `error`, when it is missing or does not read.

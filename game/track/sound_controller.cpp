@@ -1,6 +1,7 @@
 #include "game/track/sound_controller.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
@@ -119,13 +120,33 @@ void SoundController::FixedUpdate() {
         SteamStep();
         return;
     }
-    PlayIfSilent(At(listOfSoundEngine, 0), kEngineVolume);
+    EngineLoopStep();
     UpdateBrakeSound();
+}
+
+float SoundController::SpeedFraction() const {
+    return dte->maxSpeed > 0 ? std::min(std::fabs(dte->speed) / dte->maxSpeed, 1.0f) : 0.0f;
+}
+
+// The diesel or electric loop follows the locomotive: at rest it idles at the engine volume and
+// its own pitch; throttle and speed raise both, the throttle more for the volume (the engine
+// working) and speed more for the pitch (the motors turning).
+void SoundController::EngineLoopStep() {
+    engine::AudioSource* loop = At(listOfSoundEngine, 0);
+    if (!loop)
+        return;
+    const float speed = SpeedFraction();
+    const float throttle = dte->sliderThrottle ? dte->sliderThrottle->value() : 0.0f;
+    PlayIfSilent(loop, kEngineVolume);
+    loop->SetVolume(kEngineVolume + kLoopVolumeByThrottle * throttle + kLoopVolumeBySpeed * speed);
+    loop->SetPitch(kLoopIdlePitch + kLoopPitchBySpeed * speed + kLoopPitchByThrottle * throttle);
 }
 
 void SoundController::SteamStep() {
     PlayIfSilent(At(listOfSoundEngine, 2), kEngineVolume);
-    const float speed = dte->speed;
+    // Beats come with movement either way along the path: the speed is signed by the path's
+    // direction, not the locomotive's.
+    const float speed = std::fabs(dte->speed);
     if (speed > 0.01f && totalTime > dte->maxSpeed / speed / kBeatsAtTopSpeed) {
         totalTime = 0;
         lastIndex = 1 - lastIndex;
@@ -144,10 +165,11 @@ void SoundController::UpdateBrakeSound() {
     engine::AudioSource* squeal = At(listOfSoundBrake, 1);
     if (!squeal)
         return;
-    if (dte->speed > 0 && brake->value() > kSquealBrake) {
+    const float speed = std::fabs(dte->speed);
+    if (speed > 0 && brake->value() > kSquealBrake) {
         if (!squeal->isPlaying())
             squeal->Play();
-        squeal->SetVolume(brake->value() * dte->speed / dte->maxSpeed);
+        squeal->SetVolume(brake->value() * speed / dte->maxSpeed);
     } else if (squeal->isPlaying()) {
         squeal->Stop();
     }

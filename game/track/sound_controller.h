@@ -24,7 +24,14 @@ class SoundController : public engine::Component {
     static constexpr float kFadeStep = 0.025f;
     // Beats per second at top speed.
     static constexpr float kBeatsAtTopSpeed = 5;
-    // Brake slider position above which a convoy running forwards squeals.
+    // The diesel and electric loop: volume kEngineVolume at rest, up to 0.25 + 0.45 + 0.2 = 0.9
+    // at full throttle and top speed; pitch 0.8 at rest, up to 0.8 + 0.5 + 0.1 = 1.4.
+    static constexpr float kLoopVolumeByThrottle = 0.45f;
+    static constexpr float kLoopVolumeBySpeed = 0.2f;
+    static constexpr float kLoopIdlePitch = 0.8f;
+    static constexpr float kLoopPitchBySpeed = 0.5f;
+    static constexpr float kLoopPitchByThrottle = 0.1f;
+    // Brake slider position above which a moving convoy squeals.
     static constexpr float kSquealBrake = 0.1f;
     static constexpr const char* kSafeBrakeButton = "ButtonSafeBrake";
 
@@ -57,6 +64,9 @@ class SoundController : public engine::Component {
     // One volume step of `source` by `delta`; reaching 0 or 1 ends the repeating call `method`.
     void Step(engine::AudioSource* source, float delta, const char* method);
     void SteamStep();
+    void EngineLoopStep();
+    // |speed| / maxSpeed, at most 1.
+    float SpeedFraction() const;
     void UpdateBrakeSound();
     void WireSafeBrakeSwitch();
 };

@@ -16,6 +16,9 @@ namespace railmoor {
 
 class VortTrainEngine;
 
+// What every wagon weighs on the track, whatever it is and carries.
+inline constexpr float kWagonMass = 1000;
+
 class TrainJoint : public PathFollower {
   public:
     // The locomotive: source of speed, direction, track path and roll settings.
@@ -25,7 +28,7 @@ class TrainJoint : public PathFollower {
     // Index in the assembled element list (a tender car is 0); matches the car index.
     int32_t wagonIndex = 0;
     // Counted in the locomotive's effective mass and slope force; 0 for a tender car.
-    float wagonMass = 1000;
+    float wagonMass = kWagonMass;
     // The "Connection Point" behind the vehicle in front.
     engine::Transform* connectedPoint = nullptr;
     Wagon::CargoType cargoType = Wagon::CargoType::Empty;

@@ -127,6 +127,14 @@ class VortTrainEngine : public PathFollower {
     // derailment takes over. Only the first call of a convoy counts.
     void DropConvoy(engine::GameObject& origin);
 
+    // The driving views (game/cameras/driving_views.h): the next one, view `index` (outside
+    // 0..6: view 0), view 0 after the showcase, and the tunnel view.
+    void OnButtonChangeCameraDown();
+    void OnButtonChangeCameraUp() {}
+    void SetCamera(int32_t index);
+    void ActivateGameCameras();
+    void SetTunnelView();
+
     RollSettings Roll() const;
     // Throttle and brake slider values, 0..1. Without a driving HUD nobody works the controls:
     // no throttle and no brake.

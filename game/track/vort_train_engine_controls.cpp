@@ -26,6 +26,8 @@ T* FindControl(const engine::Transform& panel, std::string_view path) {
 }
 
 // Writes a whole number into the text without allocating.
+constexpr float kPowerReadoutStep = 5;
+
 void WriteInteger(engine::Text& text, float value) {
     char digits[16];
     auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long>(value)).ptr;
@@ -73,15 +75,21 @@ float VortTrainEngine::Brake() const {
 void VortTrainEngine::UpdateHUD() {
     using engine::Mathf::Lerp;
     const float running = std::fabs(speed);
-    const float power = std::fabs(potency);
+    // What the locomotive delivers: the traction the brake lets through, not the power it
+    // builds towards (which stays up while the brake holds the convoy).
+    const float power = std::fabs(engineForce);
     if (textSpeedometer)
         WriteInteger(*textSpeedometer, std::floor(running * 3.6f));
     if (imageSpeedometerNeedle)
         TurnNeedle(*imageSpeedometerNeedle,
                    Lerp(speedometerMax + speedometerOffset, speedometerMin + speedometerOffset,
                         running / maxSpeed));
+    // In steps of 5: the delivered power follows every move of the brake, and a readout that
+    // changed on each would flicker (and lay its text out again every refresh).
     if (textTachometer)
-        WriteInteger(*textTachometer, std::floor(power * PSIfactor / maxPotency));
+        WriteInteger(
+            *textTachometer,
+            kPowerReadoutStep * std::floor(power * PSIfactor / maxPotency / kPowerReadoutStep));
     if (imageTachometerNeedle)
         TurnNeedle(*imageTachometerNeedle,
                    Lerp(tachometerMax + tachometerOffset, tachometerMin + tachometerOffset,

@@ -11,6 +11,7 @@
 #include "engine/ui/text.h"
 #include "toolkit/ads/nuv_ads.h"
 #include "toolkit/services/nuv_button_close_invoke.h"
+#include "toolkit/services/nuv_store_helpers.h"
 
 namespace railmoor {
 
@@ -79,14 +80,29 @@ void BuildAdViews(GameObject& hub, NuvAds& ads) {
     GameObject& own = Canvas(hub, "InterstitialCanvas", 950);
     GameObject& backdrop = Box(own, "Backdrop", {0, 0}, {1, 1}, {0.5f, 0.5f}, {}, {},
                                Color{0.02f, 0.04f, 0.07f, 0.94f});
-    GameObject& card =
-        Box(backdrop, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40}, {980, 420}, kNavy);
+    GameObject& card = Box(backdrop, "Card", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 40},
+                           {1060, 480}, kNavy);
     GameObject& title =
         Box(card, "Title", {0, 1}, {1, 1}, {0.5f, 1}, {0, -40}, {0, 110}, Color{0, 0, 0, 0});
     Words(title, "RAILMOOR", 84, kGold);
     GameObject& line =
-        Box(card, "Line", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, -10}, {0, 80}, Color{0, 0, 0, 0});
+        Box(card, "Line", {0, 0.5f}, {1, 0.5f}, {0.5f, 0.5f}, {0, 40}, {0, 80}, Color{0, 0, 0, 0});
     Words(line, "Twelve cities. One railway. Thank you for playing!", 34, Color{1, 1, 1, 0.9f});
+    // The studio's links: rate the game, write to us, our other games.
+    const struct {
+        const char* name;
+        const char* label;
+        void (*open)();
+        float x;
+    } links[] = {{"ButtonRate", "RATE", [] { NuvRateApp::StartRateApp(); }, -340},
+                 {"ButtonFeedback", "FEEDBACK", [] { NuvRateApp::SendEmail(); }, 0},
+                 {"ButtonMoreGames", "MORE GAMES", [] { NuvMoreGames::ShowMoreGames(); }, 340}};
+    for (const auto& link : links) {
+        GameObject& button = Box(card, link.name, {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {link.x, 150},
+                                 {300, 70}, Color{1, 1, 1, 0.12f});
+        Words(button, link.label, 28, Color{1, 1, 1, 0.92f});
+        button.AddComponent<engine::Button>()->onClick.AddListener(&ads, link.open);
+    }
     GameObject& close =
         Box(card, "ButtonClose", {0.5f, 0}, {0.5f, 0}, {0.5f, 0}, {0, 36}, {300, 90}, kGold);
     Words(close, "CLOSE", 36, kNavy);

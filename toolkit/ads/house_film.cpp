@@ -104,7 +104,7 @@ void HouseFilm::Awake() {
 void HouseFilm::BuildOverlay() {
     overlay_ = engine::CreateGameObject(kOverlayName, &transform());
     auto* canvas = overlay_->AddComponent<engine::Canvas>();
-    canvas->sortingOrder = 1000;
+    canvas->sortingOrder = kOverlayOrder;
     auto* scaler = overlay_->AddComponent<engine::CanvasScaler>();
     scaler->referenceResolution = {1920, 1080};
     scaler->matchWidthOrHeight = 0.5f;
@@ -118,7 +118,7 @@ void HouseFilm::BuildOverlay() {
     top->AddComponent<engine::Image>()->color = shade;
     Label(*top, "Title", {0, 0.5f}, {64, 0}, {600, 70}, "RAILMOOR", 54,
           engine::TextAnchor::MiddleLeft, gold);
-    Label(*top, "Tag", {0, 0.5f}, {420, 0}, {500, 50}, "HOUSE FILM", 26,
+    Label(*top, "Tag", {0, 0.5f}, {480, 0}, {500, 50}, "HOUSE FILM", 26,
           engine::TextAnchor::MiddleLeft, Color{1, 1, 1, 0.7f});
     countdown_ = Label(*top, "Countdown", {1, 0.5f}, {-64, 0}, {340, 70}, "", 40,
                        engine::TextAnchor::MiddleRight);
@@ -138,22 +138,11 @@ void HouseFilm::BuildOverlay() {
 }
 
 void HouseFilm::HideGameCanvases() {
-    engine::Canvas* own = overlay_->GetComponent<engine::Canvas>();
-    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>()) {
-        if (canvas == own || !canvas->isRootCanvas() || !canvas->IsEnabled())
-            continue;
-        canvas->SetEnabled(false);
-        hidden_canvases_.push_back(canvas);
-    }
+    engine::Canvas::ShowOnlyFromOrder(kOverlayOrder);
 }
 
 void HouseFilm::RestoreGameCanvases() {
-    // Only canvases that still exist: a scene may have gone while the film played.
-    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>(true))
-        if (std::find(hidden_canvases_.begin(), hidden_canvases_.end(), canvas) !=
-            hidden_canvases_.end())
-            canvas->SetEnabled(true);
-    hidden_canvases_.clear();
+    engine::Canvas::ShowOnlyFromOrder(engine::Canvas::kShowAll);
 }
 
 void HouseFilm::PlaceCamera() {

@@ -30,6 +30,8 @@ class HouseFilm : public engine::Component {
     static constexpr float kFlightSpeed = 38;  // metres per second along the line
     static constexpr float kHeight = 14;
     static constexpr float kLookAhead = 70;
+    // The film's own canvas; everything below it is hidden while the film plays.
+    static constexpr int kOverlayOrder = 1000;
 
     // Points along the line the films fly over; cleared with an empty list.
     static void SetRoute(std::vector<engine::Vector3> points);
@@ -69,7 +71,6 @@ class HouseFilm : public engine::Component {
     engine::GameObject* overlay_ = nullptr;
     engine::Text* countdown_ = nullptr;
     engine::Button* skip_button_ = nullptr;
-    std::vector<engine::Canvas*> hidden_canvases_;
 };
 
 }  // namespace railmoor

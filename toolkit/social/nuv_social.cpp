@@ -52,6 +52,12 @@ void NuvSocial::AwakeCustom() {
         Invoke("Login", 1.5f);
 }
 
+void NuvSocial::SetSpendProbability(bool noInterstitials) {
+    spendProbability = noInterstitials;
+    engine::prefs::Action choice;
+    engine::prefs::SetInt(keys::kNuvSocialSpendProbability, noInterstitials ? 1 : 0);
+}
+
 void NuvSocial::ShowLeaderboard(NuvLeaderBoardID, bool) {
     // No platform here: its local user is never signed in, so this only asks to sign in.
     if (OnPhonePlatform() && !userIsLoggedIn)

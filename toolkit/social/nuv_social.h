@@ -70,6 +70,8 @@ class NuvSocial : public engine::Component {
 
     NuvSocial();
     void AwakeCustom();
+    // The player's choice of no full-screen ads after departures, kept in the store.
+    void SetSpendProbability(bool noInterstitials);
     void Login() {}
     void Logout() {}
     void ReportScore(int64_t, NuvLeaderBoardID) {}

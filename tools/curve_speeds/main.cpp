@@ -5,7 +5,8 @@
 //
 //   curve_speeds            report with the settings in game/track/locomotive_settings.cpp
 //   curve_speeds --tune     also search each model's stability for the goals and print it
-//   curve_speeds --write    also write the boards' safe speeds to assets/world/curve_speeds.json
+//   curve_speeds --write    also write the safe speeds of the boards and of every curve in both
+//                           directions to assets/world/curve_speeds.json
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -124,12 +125,22 @@ railmoor::CurveSpeeds BoardSpeeds(const railmoor::TrainPath& path, const std::ve
                                          {}});
         }
     }
+    // Every curve in both directions: the autopilot and the route board slow for each one the
+    // train could tip in, the bends right after a board's included.
+    for (const Curve& curve : curves)
+        for (int32_t direction : {1, -1})
+            speeds.curves.push_back({direction > 0 ? curve.stretch.from : curve.stretch.to,
+                                     direction,
+                                     curve.minRadius,
+                                     curve.stretch,
+                                     {}});
     for (size_t m = 0; m < railmoor::kLocomotiveModels; ++m) {
         auto model = static_cast<Train::TrainModels>(m);
         CurveTrial trial(path, model, railmoor::SettingsFor(model));
-        for (railmoor::BoardCurveSpeed& board : speeds.boards)
-            board.safeSpeeds[m] =
-                curve_speeds::SafeSpeed(trial, board.curve, board.movementDirection);
+        for (auto* entries : {&speeds.boards, &speeds.curves})
+            for (railmoor::BoardCurveSpeed& entry : *entries)
+                entry.safeSpeeds[m] =
+                    curve_speeds::SafeSpeed(trial, entry.curve, entry.movementDirection);
     }
     return speeds;
 }
@@ -198,7 +209,8 @@ int main(int argc, char** argv) {
         std::filesystem::path file = engine::Resources::Root() / "world" / "curve_speeds.json";
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << railmoor::WriteCurveSpeeds(speeds);
-        std::printf("wrote %zu boards to %s\n", speeds.boards.size(), file.string().c_str());
+        std::printf("wrote %zu boards and %zu curves to %s\n", speeds.boards.size(),
+                    speeds.curves.size(), file.string().c_str());
     }
     return allGood ? 0 : 3;
 }

@@ -53,15 +53,29 @@ TEST_F(GameTest, TheAutopilotDrivesTwoLegsFromAFreshGame) {
     EXPECT_EQ(engine::prefs::GetString(keys::kLastStation), StationBefore(*ParseCities(first)));
 }
 
-TEST_F(GameTest, TheAutopilotTakesTheTrainItIsToldToThroughTheCarousel) {
+struct CarouselCase {
+    const char* train;
+    Train::TrainModels model;
+};
+
+class AutopilotCarouselTest : public GameTest,
+                              public ::testing::WithParamInterface<CarouselCase> {};
+
+TEST_P(AutopilotCarouselTest, TheAutopilotTakesTheTrainItIsToldToThroughTheCarousel) {
     engine::SceneManager::LoadScene(kStartSceneIndex);
     std::ostringstream out;
-    ASSERT_EQ(RunAutopilot(runtime, {1, "VORTAN", 1800, {}}, out), 0) << out.str();
+    ASSERT_EQ(RunAutopilot(runtime, {1, GetParam().train, 1800, {}}, out), 0) << out.str();
     auto* controller = engine::FindObjectOfType<MenuController>();
-    EXPECT_EQ(controller->SelectedTrain().model, Train::TrainModels::VORTAN);
-    EXPECT_EQ(engine::prefs::GetString(keys::kLastConvoy), "VORTAN");
+    EXPECT_EQ(controller->SelectedTrain().model, GetParam().model);
+    EXPECT_EQ(engine::prefs::GetString(keys::kLastConvoy), GetParam().train);
     EXPECT_EQ(Lines(out.str()).back(), "done 1 legs");
 }
+
+// The Vortan's card is in sight at the start; the 4268's, the last one, is not: the autopilot
+// turns the carousel to it.
+INSTANTIATE_TEST_SUITE_P(Trains, AutopilotCarouselTest,
+                         ::testing::Values(CarouselCase{"VORTAN", Train::TrainModels::VORTAN},
+                                           CarouselCase{"4268", Train::TrainModels::_4268}));
 
 }  // namespace
 }  // namespace free_play_testing

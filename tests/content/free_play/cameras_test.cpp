@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <tuple>
+
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
-#include "game/cameras/convoy_follow_camera.h"
-#include "game/cameras/station_showcase_camera.h"
+#include "engine/ui/slider.h"
+#include "game/cameras/camera_controller.h"
+#include "game/cameras/smooth_follow_3d.h"
 #include "game/menus/deppart_button.h"
 #include "game_fixture.h"
 
@@ -17,53 +21,71 @@ class CameraTest : public GameTest {
         engine::EventSystem::PointerDown(0, at);
         engine::EventSystem::PointerUp(0, at);
     }
-    // Where the camera stands seen from the locomotive: behind (negative) or ahead along its
-    // facing, to its right, and above.
-    engine::Vector3 CameraFromLocomotive() {
-        engine::Transform& loco =
-            engine::FindObjectOfType<MenuController>()->Locomotive()->transform();
-        engine::Vector3 forward = loco.forward();
-        forward.y = 0;
-        forward = forward.Normalized();
-        engine::Vector3 right = engine::Vector3::Cross(engine::Vector3::up, forward);
-        engine::Vector3 d = engine::Camera::main()->transform().position() - loco.position();
-        return {engine::Vector3::Dot(d, right), d.y, engine::Vector3::Dot(d, forward)};
-    }
-    void Depart() {
-        Press(engine::FindObjectOfType<DeppartButton>()->gameObject());
-        // The button's animation, then a few seconds on the road for the view to settle.
-        for (int i = 0; i < 200; ++i)
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i)
             runtime.Frame(kFrame);
     }
+    VortTrainEngine& Locomotive() {
+        return *engine::FindObjectOfType<MenuController>()->Locomotive();
+    }
+    engine::Transform& Camera() { return engine::Camera::main()->transform(); }
 };
 
-TEST_F(CameraTest, AtTheStationTheCameraShowsTheLocomotiveOffItsFrontQuarter) {
+TEST_F(CameraTest, AtTheStationTheShowcaseGoesRoundTheLocomotivesViewpoints) {
     StartGame();
-    auto* showcase = engine::Camera::main()->gameObject().GetComponent<StationShowcaseCamera>();
-    engine::Vector3 at = CameraFromLocomotive();
-    EXPECT_NEAR(std::hypot(at.x, at.z), showcase->distance, 0.01f);
-    EXPECT_NEAR(at.y, showcase->height, 0.01f);
-    EXPECT_GT(at.z, 0) << "in front of the locomotive";
-    EXPECT_GT(at.x, 0) << "on its right";
+    auto* controller = CameraController::instance;
+    ASSERT_NE(controller, nullptr);
+    ASSERT_EQ(controller->listOfCameraPivots.size(), 4u);
+    const int first = controller->cameraIndexMenu;
+    EXPECT_GE(first, 0);
+    bool onLocomotive = false;
+    for (engine::Transform* t = controller->listOfCameraPivots[0]; t; t = t->parent())
+        onLocomotive |= t == &Locomotive().transform();
+    EXPECT_TRUE(onLocomotive) << "the viewpoints travel with the locomotive";
+    Frames(static_cast<int>(controller->fowardMovingTime / kFrame) + 2);
+    EXPECT_EQ(controller->cameraIndexMenu, (first + 1) % 4);
+    // Each viewpoint looks at the locomotive.
+    engine::Vector3 toLocomotive =
+        (Locomotive().transform().position() - Camera().position()).Normalized();
+    EXPECT_GT(engine::Vector3::Dot(Camera().forward(), toLocomotive), 0.8f);
 }
 
-TEST_F(CameraTest, OnTheRoadTheCameraFollowsBehindAndTheViewButtonStepsThroughViews) {
+TEST_F(CameraTest, OnTheRoadTheButtonCyclesSevenDifferentViewsAndTheCabOfTheTraction) {
     StartGame();
-    Depart();
-    auto* controller = engine::FindObjectOfType<MenuController>();
-    ASSERT_FALSE(controller->mainMenuHUD->activeInHierarchy()) << "the station HUD has gone";
-    auto* follow = engine::Camera::main()->gameObject().GetComponent<ConvoyFollowCamera>();
-    engine::Vector3 at = CameraFromLocomotive();
-    EXPECT_NEAR(at.z, -follow->views[0].distance, 1.5f);
-    EXPECT_NEAR(at.y, follow->views[0].height, 1.5f);
+    Press(engine::FindObjectOfType<DeppartButton>()->gameObject());
+    Frames(200);
+    auto* follow = engine::Camera::main()->gameObject().GetComponent<SmoothFollow3D>();
+    ASSERT_TRUE(follow->inGame) << "the departure ended the showcase";
+    EXPECT_EQ(CameraController::instance->cameraIndexMenu, -1);
+    EXPECT_EQ(Locomotive().cameraIndex, 0);
+    engine::Vector3 local = Locomotive().transform().InverseTransformPoint(Camera().position());
+    EXPECT_LT(local.z, -10) << "behind the locomotive";
 
-    Press(Object("ButtonChangeCamera"));
-    EXPECT_EQ(follow->view, 1);
-    for (int i = 0; i < 120; ++i)
-        runtime.Frame(kFrame);
-    at = CameraFromLocomotive();
-    EXPECT_NEAR(at.z, -follow->views[1].distance, 2.5f);
-    EXPECT_NEAR(at.y, follow->views[1].height, 2.5f);
+    // Hold the convoy still so each view is measured from the same place.
+    Locomotive().sliderThrottle->SetValue(0);
+    Locomotive().sliderBrake->SetValue(1);
+    Frames(150);
+    // Where the camera stands and looks, its lens, and whether a cab interior is in the picture.
+    std::set<std::tuple<int, int, int, int>> poses;
+    for (int view = 1; view <= 7; ++view) {
+        Press(Object("ButtonChangeCamera"));
+        EXPECT_EQ(Locomotive().cameraIndex, view % 7);
+        Frames(90);
+        engine::Vector3 at = Locomotive().transform().InverseTransformPoint(Camera().position());
+        engine::Vector3 look = Camera().forward();
+        const bool cabShown = view % 7 == 3;
+        int activeCabs = 0;
+        for (engine::GameObject* cab : CameraController::instance->cabs)
+            activeCabs += cab && cab->activeInHierarchy();
+        EXPECT_EQ(activeCabs, cabShown ? 1 : 0) << view % 7;
+        if (cabShown) {
+            EXPECT_TRUE(CameraController::instance->cabs[0]->activeInHierarchy())
+                << "the LS08 is a steam engine";
+        }
+        poses.insert({static_cast<int>(at.x + at.y * 7 + at.z * 3), static_cast<int>(look.y * 20),
+                      static_cast<int>(engine::Camera::main()->fieldOfView), activeCabs});
+    }
+    EXPECT_EQ(poses.size(), 7u) << "seven views, seven pictures";
 }
 
 }  // namespace

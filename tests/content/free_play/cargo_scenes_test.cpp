@@ -120,12 +120,23 @@ TEST_F(CargoSceneTest, LeavingWithALoadedWagonPlaysItsSceneAndTheHudWaitsForTheF
     EXPECT_FALSE(HasWagonLoad(Cars()[2]->gameObject())) << "the empty corn wagon carries nothing";
 }
 
-TEST_F(CargoSceneTest, LeavingWithNothingLoadedBringsTheHudUpAtOnce) {
+// With no scene to play, the driving HUD comes as soon as the departure animation has taken
+// the station HUD away, never over it.
+TEST_F(CargoSceneTest, LeavingWithNothingLoadedBringsTheHudUpAsTheStationHudGoes) {
     StartWith({Wagon(M::Products_Wagon, 0)});
     Depart();
     Frames(2);
-    EXPECT_TRUE(DrivingHudUp());
     EXPECT_FALSE(engine::FindObjectOfType<GoodsController>()->Flying());
+    engine::GameObject* stationHud = engine::FindObjectOfType<MenuController>()->mainMenuHUD;
+    int frames = 0;
+    while (!DrivingHudUp() && frames < 300) {
+        EXPECT_TRUE(stationHud->activeSelf());
+        Frames(1);
+        ++frames;
+    }
+    EXPECT_TRUE(DrivingHudUp());
+    EXPECT_FALSE(stationHud->activeSelf()) << "the HUD comes as the station HUD goes";
+    EXPECT_LE(frames * kFrame, 3.6) << "the 105 steps of the animation at 30 frames a second";
 }
 
 TEST_F(CargoSceneTest, ARespawnedConvoyShowsTheLoadsItCarries) {

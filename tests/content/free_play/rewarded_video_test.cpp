@@ -3,7 +3,11 @@
 // so.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <sstream>
 #include <vector>
+
+#include "content/free_play/autopilot_session.h"
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
@@ -32,7 +36,9 @@ class RewardedVideoTest : public GameTest {
     }
     static bool Shown(const char* path) { return engine::GameObject::Find(path) != nullptr; }
     static bool StationHudDrawn() {
-        return Object("StationHUD").GetComponent<engine::Canvas>()->IsEnabled();
+        const auto drawn = engine::Canvas::RootCanvasesInDrawOrder();
+        return std::find(drawn.begin(), drawn.end(),
+                         Object("StationHUD").GetComponent<engine::Canvas>()) != drawn.end();
     }
     // The house network has its first film ready eight seconds after the game started.
     void UntilAFilmIsReady() { Frames(10 * 30); }
@@ -93,6 +99,31 @@ TEST_F(RewardedVideoTest, WithNoFilmToWatchTheGameSaysSoAndGivesNothing) {
     EXPECT_FLOAT_EQ(Amount(NuvInAppsCurrencyName::CASH), cash);
 }
 
+TEST_F(RewardedVideoTest, TheStationHudMovesDownClearOfTheBanner) {
+    StartGame();
+    Frames(2 * 30);
+    ASSERT_TRUE(NuvTools::Ads()->backFillBanner);
+    const engine::Rect banner =
+        engine::RectTransform::Of(*NuvTools::Ads()->backFillCorvane).ScreenBounds();
+    const engine::Rect title =
+        engine::RectTransform::Of(Object("StationHUD/BannerControll/MoveToRightAnims/StationTitle"))
+            .ScreenBounds();
+    EXPECT_LE(title.yMax(), banner.yMin() + 0.5f) << "the station title sits below the banner";
+}
+
+TEST_F(RewardedVideoTest, OnTheRoadTheRouteBoardStaysClearOfTheBanner) {
+    StartGame();
+    Tap(engine::FindObjectOfType<DeppartButton>()->gameObject());
+    Frames(6 * 30);
+    ASSERT_TRUE(Object("GameHUD").activeInHierarchy());
+    ASSERT_TRUE(NuvTools::Ads()->backFillCorvane->activeInHierarchy());
+    const engine::Rect banner =
+        engine::RectTransform::Of(*NuvTools::Ads()->backFillCorvane).ScreenBounds();
+    const engine::Rect board =
+        engine::RectTransform::Of(Object("GameHUD/Canvas/Panel/RouteBoard")).ScreenBounds();
+    EXPECT_LE(board.yMax(), banner.yMin() + 0.5f) << "the route board sits below the banner";
+}
+
 TEST_F(RewardedVideoTest, APaidDepartureAsksForAFullScreenAdAndAFreeOneDoesNot) {
     StartGame();
     UntilAFilmIsReady();
@@ -107,6 +138,21 @@ TEST_F(RewardedVideoTest, APaidDepartureAsksForAFullScreenAdAndAFreeOneDoesNot) 
     NuvTools::Ads()->onFullAdRequested.Remove(this);
     EXPECT_EQ(requests, std::vector<bool>{false})
         << "the first interstitial after launch is skipped";
+}
+
+TEST_F(RewardedVideoTest, EverySecondPaidDepartureShowsAFilmAndTheDriveGoesOnAfterIt) {
+    AutopilotSession session;
+    session.legs = 3;
+    session.switchTrains = true;
+    std::ostringstream out;
+    engine::SceneManager::LoadScene(kStartSceneIndex);
+    ASSERT_EQ(RunAutopilot(runtime, session, out), 0) << out.str();
+    std::string ads;
+    std::istringstream lines(out.str());
+    for (std::string line; std::getline(lines, line);)
+        if (line.rfind("ad interstitial ", 0) == 0)
+            ads += line.substr(16) + " ";
+    EXPECT_EQ(ads, "none shown none ") << out.str();
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ CurveSpeeds OneCurve() {
     board.movementDirection = 1;
     board.curve = {400, 450};
     board.safeSpeeds.fill(12);
-    return {{board}};
+    return {{board}, {}};
 }
 
 TEST(RouteAheadTest, DistancesAheadWrapRoundTheLoopBothWays) {
@@ -64,6 +64,44 @@ TEST(RouteAheadTest, TheNextStopIsTheMiddleOfTheNextOtherCitysZone) {
     EXPECT_EQ(plan.NextStop(260, 1, 5)->city, 3);
 }
 
+// The board counts to the near end of the zone, stays on it while the locomotive is inside,
+// and moves on only once its far end is behind.
+TEST(RouteAheadTest, TheNextZoneCountsToItsNearEndAndHoldsUntilItsFarEnd) {
+    CurveSpeeds none;
+    RouteAhead plan(Loop(), &none, Train::TrainModels::LS08);
+    struct Case {
+        float at;
+        int32_t direction, leaving, city;
+        float distance;
+        bool inside;
+    };
+    constexpr int32_t kNone = -1;  // no station left behind yet
+    const Case cases[] = {
+        // city 3's zone starts at 200 m
+        {100, 1, kNone, 3, 100, false},
+        {200, 1, kNone, 3, 0, true},
+        {299, 1, kNone, 3, 0, true},
+        // past it: city 5 starts at 600 m
+        {301, 1, kNone, 5, 299, false},
+        // coming down the path the near end is at 300 m
+        {400, -1, kNone, 3, 100, false},
+        {210, -1, kNone, 3, 0, true},
+        // down to 700 m round the loop
+        {190, -1, kNone, 5, 490, false},
+        // leaving city 3 from inside its zone; once behind, it does not count again
+        {260, 1, 3, 5, 340, false},
+        {100, 1, 3, 5, 500, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.at << " direction " << c.direction);
+        auto zone = plan.NextZone(c.at, c.direction, c.leaving);
+        ASSERT_TRUE(zone);
+        EXPECT_EQ(zone->city, c.city);
+        EXPECT_NEAR(zone->distance, c.distance, 1e-3f);
+        EXPECT_EQ(zone->inside, c.inside);
+    }
+}
+
 TEST(RouteAheadTest, SpeedComesDownInTimeForCurvesAndStops) {
     CurveSpeeds curve = OneCurve();
     RouteAhead plan(Loop(), &curve, Train::TrainModels::LS08, 0.5f);
@@ -92,6 +130,29 @@ TEST(RouteAheadTest, TheNextCurveIsTheNearestAheadWithinTheHorizon) {
     // Round the loop: from 900 m the curve is 500 m ahead.
     EXPECT_FLOAT_EQ(route.NextCurve(900, 1, 600)->distance, 500);
     EXPECT_FALSE(route.NextCurve(300, -1, 1000)) << "the board is for the other direction";
+}
+
+TEST(RouteAheadTest, TheLinesCurvesAreTheLimitsWhereTheTableHasThem) {
+    // The board's curve, the bend right after it that has no board, and a gentle curve the
+    // LS08 (top speed 18 m/s) takes flat out.
+    CurveSpeeds table = OneCurve();
+    BoardCurveSpeed bend = table.boards[0];
+    bend.curve = {460, 500};
+    bend.safeSpeeds.fill(10);
+    BoardCurveSpeed gentle = bend;
+    gentle.movementDirection = -1;
+    gentle.curve = {800, 850};
+    gentle.safeSpeeds.fill(40);
+    table.curves = {table.boards[0], bend, gentle};
+    RouteAhead plan(Loop(), &table, Train::TrainModels::LS08);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(420, 1, 30, 0.4f, std::nullopt), 12);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(480, 1, 30, 0.4f, std::nullopt), 10);
+    EXPECT_FLOAT_EQ(plan.NextCurve(455, 1, 100)->safeSpeed, 10);
+    EXPECT_FLOAT_EQ(plan.AllowedSpeed(820, -1, 30, 0.4f, std::nullopt), 30);
+    EXPECT_FALSE(plan.NextCurve(900, -1, 200));
+    // The bullet train can tip in the gentle curve: it is a limit for it.
+    RouteAhead fast(Loop(), &table, Train::TrainModels::BULLET_TRAIN);
+    EXPECT_FLOAT_EQ(fast.AllowedSpeed(820, -1, 80, 0.4f, std::nullopt), 40);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 // the way of a passing convoy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "content/register_content.h"
@@ -9,6 +11,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "game/economy/citie_manager.h"
@@ -92,6 +95,41 @@ TEST_P(StationTest, EveryStageHasSomethingToShowAndNothingFoulsTheTrack) {
     EXPECT_GT(renderers.size(), 11u);
     for (auto* renderer : renderers)
         EXPECT_GE(renderer->worldBounds().Min().x, 1.6f) << renderer->gameObject().name();
+}
+
+// The platform marks where stopping counts: a yellow line along its edge the whole zone long,
+// and a red stop board high at each end for a driver to see ahead.
+TEST_P(StationTest, ThePlatformMarksTheStoppingZone) {
+    CitieManager& station = Station();
+    station.transform().SetPositionAndRotation(engine::Vector3::zero, engine::Quaternion::identity);
+    runtime.RunFrames(1);
+    engine::Transform* base = station.transform().Find("Platform");
+    ASSERT_NE(base, nullptr);
+    const engine::Mesh& mesh = *base->gameObject().GetComponent<engine::MeshRenderer>()->mesh;
+    ASSERT_EQ(mesh.colors.size(), mesh.positions.size());
+    auto near = [](const engine::Color& a, const engine::Color& b) {
+        return std::abs(a.r - b.r) < 0.02f && std::abs(a.g - b.g) < 0.02f &&
+               std::abs(a.b - b.b) < 0.02f;
+    };
+    const engine::Color yellow = engine::Color::FromRgba8(250, 206, 40);
+    const engine::Color red = engine::Color::FromRgba8(206, 32, 30);
+    float lineFrom = 1e9f, lineTo = -1e9f;
+    bool boardBefore = false, boardAfter = false;
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const engine::Vector3& v = mesh.positions[i];
+        if (near(mesh.colors[i], yellow) && v.x < 2.5f) {
+            lineFrom = std::min(lineFrom, v.z);
+            lineTo = std::max(lineTo, v.z);
+        }
+        if (near(mesh.colors[i], red) && v.y > 2.5f) {
+            boardBefore |= v.z < -150;
+            boardAfter |= v.z > 150;
+        }
+    }
+    EXPECT_NEAR(lineFrom, -165, 0.5f);
+    EXPECT_NEAR(lineTo, 165, 0.5f);
+    EXPECT_TRUE(boardBefore);
+    EXPECT_TRUE(boardAfter);
 }
 
 TEST_P(StationTest, BuildingLogsNothing) {

@@ -26,6 +26,29 @@ size_t IndexOf(const std::vector<std::string>& journal, const std::string& line)
     return static_cast<size_t>(std::find(journal.begin(), journal.end(), line) - journal.begin());
 }
 
+// A hub with an event, and a listener that joins it when enabled and leaves when disabled, as
+// the game's components do; each notes what it saw in flags the test owns.
+class EventHub : public Component {
+  public:
+    Event<> changed{"changed"};
+    bool* gone = nullptr;
+    void OnDestroy() override { *gone = true; }
+};
+
+class EventListener : public Component {
+  public:
+    EventHub* hub = nullptr;
+    std::vector<bool>* hubGoneAtDisable = nullptr;
+    void OnEnable() override {
+        hub->changed.Add(this, [] {});
+    }
+    void OnDisable() override {
+        hubGoneAtDisable->push_back(*hub->gone);
+        if (!*hub->gone)
+            hub->changed.Remove(this);
+    }
+};
+
 class LifecycleTest : public ::testing::Test {
   protected:
     std::vector<std::string> journal;  // outlives the runtime, whose teardown still writes to it
@@ -184,6 +207,53 @@ TEST_F(LifecycleTest, SceneLoadedIsRaisedAfterWakeAndBeforeStart) {
     EXPECT_LT(IndexOf(journal, "W:OnEnable"), IndexOf(journal, "loaded:Watched"));
     EXPECT_LT(IndexOf(journal, "loaded:Watched"), IndexOf(journal, "W:Start"));
     SceneManager::sceneLoaded().Remove(this);
+}
+
+TEST(TearDownTest, EveryComponentIsDisabledBeforeAnyObjectOfTheSceneGoes) {
+    bool hubGone = false;
+    std::vector<bool> hubGoneAtDisable;
+    auto build = [&] {
+        // The hub comes first, so it would be destroyed before its listener.
+        auto* hub = CreateGameObject("Hub")->AddComponent<EventHub>();
+        hub->gone = &hubGone;
+        auto* listener = CreateGameObject("Listener")->AddComponent<EventListener>();
+        listener->hub = hub;
+        listener->hubGoneAtDisable = &hubGoneAtDisable;
+    };
+    {
+        Runtime runtime;
+        SceneManager::Register("Listening", 1, [&](Scene&) { build(); });
+        SceneManager::Register("Quiet", 2, [](Scene&) {});
+        SceneManager::LoadScene("Listening");
+        runtime.Frame(0.02);
+        SceneManager::LoadScene("Quiet");  // a scene load tears the old scene down
+        runtime.Frame(0.02);
+        EXPECT_EQ(hubGoneAtDisable, std::vector<bool>{false});
+        hubGone = false;
+        SceneManager::LoadScene("Listening");
+        runtime.Frame(0.02);
+    }  // and so does the end of the runtime
+    EXPECT_EQ(hubGoneAtDisable, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(hubGone);
+}
+
+TEST(TearDownTest, ASurvivingListenerLeavesTheActiveScenesEventBeforeTheRuntimeEnds) {
+    bool hubGone = false;
+    std::vector<bool> hubGoneAtDisable;
+    {
+        Runtime runtime;
+        auto* hub = CreateGameObject("Hub")->AddComponent<EventHub>();
+        hub->gone = &hubGone;
+        GameObject* keeper = CreateGameObject("Listener");
+        keeper->SetActive(false);  // enabled once it knows its hub
+        auto* listener = keeper->AddComponent<EventListener>();
+        listener->hub = hub;
+        listener->hubGoneAtDisable = &hubGoneAtDisable;
+        keeper->SetActive(true);
+        DontDestroyOnLoad(keeper);  // torn down after the active scene
+        runtime.Frame(0.02);
+    }
+    EXPECT_EQ(hubGoneAtDisable, std::vector<bool>{false});
 }
 
 }  // namespace

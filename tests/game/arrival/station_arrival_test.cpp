@@ -18,7 +18,7 @@ class ArrivalTest : public FreePlayTest {
         StartScene();
         Settle();
         TapDepart();
-        Frames(106);
+        Frames(DepartureFrames());
         e = Locomotive();
         e->cineticFriction = e->staticFriction = 0;
         LeaveStation();
@@ -111,7 +111,7 @@ TEST_F(ArrivalTest, OnlyTheFirstRewardedStopOfAPlayersLifeSchedulesTheAchievemen
     // Off again, and into the next station.
     Settle();
     TapDepart();
-    Frames(106);
+    Frames(DepartureFrames());
     NuvTools::Billing()->SetCurrencyAmount(NuvInAppsCurrencyName::FUEL, 4);
     ArriveAt(3);
     ASSERT_TRUE(Stopped());

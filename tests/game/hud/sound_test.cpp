@@ -55,17 +55,17 @@ TEST_F(SoundTest, SteamBeatsAlternateAndComeFasterWithSpeed) {
     EXPECT_EQ(beats, (std::vector<engine::AudioSource*>{beatB, beatA, beatB, beatA}));
 }
 
-TEST_F(SoundTest, OtherLocomotivesLoopTheirEngineAndSquealOnlyWhenBrakingForwards) {
+TEST_F(SoundTest, OtherLocomotivesLoopTheirEngineAndSquealWhenBrakingEitherWay) {
     engine::AudioSource* diesel = Source("Diesel", true);
     sound->listOfSoundEngine = {diesel};
     struct Case {
         float speed, brake;
         bool squeals;
-        float volume;  // brake x speed / top speed (25 m/s)
+        float volume;  // brake x |speed| / top speed (25 m/s)
     };
     const Case cases[] = {
         {10, 0.5f, true, 0.2f}, {25, 1, true, 1}, {10, 0.1f, false, 0},
-        {-10, 1, false, 0},     {0, 1, false, 0},
+        {-10, 1, true, 0.4f},   {0, 1, false, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "speed " << c.speed << " brake " << c.brake);
@@ -78,7 +78,7 @@ TEST_F(SoundTest, OtherLocomotivesLoopTheirEngineAndSquealOnlyWhenBrakingForward
         }
     }
     EXPECT_EQ(sounds.Plays(diesel), 1);
-    EXPECT_FLOAT_EQ(diesel->volume(), 0.25f);
+    EXPECT_FLOAT_EQ(diesel->volume(), 0.25f) << "standing, throttle closed";
 }
 
 TEST_F(SoundTest, NothingSoundsAtAStation) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -31,6 +32,8 @@ TEST(CurveSpeedsTableTest, WritesAndReadsBack) {
     CurveSpeeds speeds;
     speeds.boards = {SampleBoard(), SampleBoard()};
     speeds.boards[1].movementDirection = 1;
+    speeds.curves = {SampleBoard()};
+    speeds.curves[0].curve = {3000, 3050.5f};
     std::string error;
     auto parsed = engine::json::Parse(WriteCurveSpeeds(speeds), error);
     ASSERT_TRUE(parsed) << error;
@@ -44,6 +47,19 @@ TEST(CurveSpeedsTableTest, WritesAndReadsBack) {
     EXPECT_EQ(back.Find(1235, -1), &back.boards[0]);
     EXPECT_EQ(back.Find(1235, 1), &back.boards[1]);
     EXPECT_EQ(back.Find(1236, -1), nullptr);
+    ASSERT_EQ(back.curves.size(), 1u);
+    EXPECT_EQ(back.curves[0].curve.to, 3050.5f);
+    EXPECT_EQ(back.curves[0].SafeSpeed(Model::LK14), 11.25f);
+}
+
+TEST(CurveSpeedsTableTest, ATableWithoutTheLinesCurvesReadsWithBoardsOnly) {
+    std::string error;
+    auto parsed = engine::json::Parse(R"({"boards": []})", error);
+    ASSERT_TRUE(parsed) << error;
+    CurveSpeeds back;
+    back.curves.resize(2);
+    ASSERT_TRUE(ReadCurveSpeeds(*parsed, back, error)) << error;
+    EXPECT_TRUE(back.curves.empty());
 }
 
 TEST(CurveSpeedsTableTest, ReadingNamesTheMemberAtFault) {
@@ -57,6 +73,8 @@ TEST(CurveSpeedsTableTest, ReadingNamesTheMemberAtFault) {
         {R"({"boards": [{"movementDirection": 1}]})", "safeSpeeds"},
         {R"({"boards": [{"safeSpeeds": {"LK06": 1}}]})", "LK14: missing"},
         {R"({"boards": [{"trackDistance": "far"}]})", "boards[0]: trackDistance"},
+        {R"({"boards": [], "curves": 3})", "curves: expected an array"},
+        {R"({"boards": [], "curves": [{"curveTo": "end"}]})", "curves[0]: curveTo"},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -148,6 +166,45 @@ TEST_F(PackagedCurveSpeedsTest, TheSmallSteamEngineHoldsJustBelowItsBoardSpeedAn
         EXPECT_FALSE(trial.Tips(board.curve, safe - 0.1f, board.movementDirection));
         EXPECT_TRUE(trial.Tips(board.curve, safe + 0.1f, board.movementDirection));
     }
+}
+
+TEST_F(PackagedCurveSpeedsTest, EveryCurveOfTheLineHasItsSafeSpeedInBothDirections) {
+    ASSERT_FALSE(speeds.curves.empty());
+    for (int32_t direction : {1, -1})
+        EXPECT_EQ(std::count_if(speeds.curves.begin(), speeds.curves.end(),
+                                [direction](const BoardCurveSpeed& c) {
+                                    return c.movementDirection == direction;
+                                }),
+                  static_cast<long>(speeds.curves.size() / 2));
+    // A board's curve is one of them, with the same figures.
+    for (const BoardCurveSpeed& board : speeds.boards) {
+        auto same = std::find_if(speeds.curves.begin(), speeds.curves.end(),
+                                 [&board](const BoardCurveSpeed& c) {
+                                     return c.movementDirection == board.movementDirection &&
+                                            c.curve.from == board.curve.from;
+                                 });
+        ASSERT_NE(same, speeds.curves.end()) << board.trackDistance;
+        EXPECT_EQ(same->safeSpeeds, board.safeSpeeds) << board.trackDistance;
+    }
+    for (const BoardCurveSpeed& curve : speeds.curves)
+        for (size_t m = 0; m < kLocomotiveModels; ++m)
+            EXPECT_GT(curve.safeSpeeds[m], 0.6f * SettingsFor(static_cast<Model>(m)).TopSpeed())
+                << curve.curve.from << " model " << m;
+}
+
+TEST_F(PackagedCurveSpeedsTest, TheBulletTrainTipsInTheCurveWithoutABoardThatLimitsItMost) {
+    const BoardCurveSpeed* tightest = nullptr;
+    for (const BoardCurveSpeed& curve : speeds.curves)
+        if (!speeds.Find(curve.trackDistance, curve.movementDirection) &&
+            (!tightest ||
+             curve.SafeSpeed(Model::BULLET_TRAIN) < tightest->SafeSpeed(Model::BULLET_TRAIN)))
+            tightest = &curve;
+    ASSERT_NE(tightest, nullptr);
+    float safe = tightest->SafeSpeed(Model::BULLET_TRAIN);
+    ASSERT_LT(safe, SettingsFor(Model::BULLET_TRAIN).TopSpeed());
+    CurveTrial trial(path, Model::BULLET_TRAIN, SettingsFor(Model::BULLET_TRAIN));
+    EXPECT_FALSE(trial.Tips(tightest->curve, safe - 0.1f, tightest->movementDirection));
+    EXPECT_TRUE(trial.Tips(tightest->curve, safe + 0.1f, tightest->movementDirection));
 }
 
 }  // namespace

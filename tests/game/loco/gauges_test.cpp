@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/core/log.h"
 #include "game/track/wheel_animation.h"
@@ -25,7 +26,7 @@ class GaugesTest : public DrivingTest {
 
 struct GaugeCase {
     float speed;
-    float potency;
+    float delivered;  // the traction force reaching the wheels
     const char* speedText;
     float speedNeedle;
     const char* powerText;
@@ -46,13 +47,30 @@ TEST_F(GaugesTest, ShowKilometresPerHourAndPowerShare) {
     for (const GaugeCase& c : cases) {
         SCOPED_TRACE(c.speed);
         e->speed = c.speed;
-        e->potency = c.potency;
+        e->engineForce = c.delivered;
         e->UpdateHUD();
         EXPECT_EQ(SpeedText(), c.speedText);
         EXPECT_NEAR(NeedleAngle(e->imageSpeedometerNeedle), c.speedNeedle, 1e-3f);
         EXPECT_EQ(PowerText(), c.powerText);
         EXPECT_NEAR(NeedleAngle(e->imageTachometerNeedle), c.powerNeedle, 1e-3f);
     }
+}
+
+// The power gauge shows what reaches the wheels: nothing under the full brake, however much
+// power the engine has built up, and it falls with the throttle closed.
+TEST_F(GaugesTest, ThePowerGaugeShowsWhatTheLocomotiveDelivers) {
+    Spawn(0, 0);
+    Controls(1, 0);
+    Step(500);
+    const int working = std::stoi(PowerText());
+    EXPECT_GT(working, 50);
+    Controls(0, 1);
+    Step(5);
+    EXPECT_EQ(PowerText(), "0") << "full brake";
+    EXPECT_GT(std::fabs(e->potency), 0) << "the engine's power is still up";
+    Controls(0, 0);
+    Step(250);
+    EXPECT_LT(std::stoi(PowerText()), working);
 }
 
 TEST_F(GaugesTest, RefreshOnEveryFifthStep) {

@@ -2,6 +2,10 @@
 // that decide whether the next departure is paid.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <optional>
+#include <string>
+
 #include "tests/game/menus/free_play_fixture.h"
 
 namespace menus_testing {
@@ -10,8 +14,9 @@ namespace {
 using State = DeppartButton::departButtonState;
 using Model = Train::TrainModels;
 
-// 45 turn steps and 60 slide steps, one per frame, and the frame that ends the animation.
-constexpr int kAnimationFrames = 106;
+// 45 turn steps and 60 slide steps, one per frame when frames come at the target rate, and the
+// frame that ends the animation.
+constexpr int kStepFrames = 106;
 
 class DepartureTest : public FreePlayTest {
   protected:
@@ -21,7 +26,7 @@ class DepartureTest : public FreePlayTest {
     }
     void Depart() {
         TapDepart();
-        Frames(kAnimationFrames);
+        Frames(DepartureFrames());
     }
     engine::GameObject& Mark(Model model) const {
         return trainButtons[static_cast<std::size_t>(model)]
@@ -41,15 +46,16 @@ TEST_F(DepartureTest, TheFirstDepartureSpendsOneFuelAndEndsInGamePlay) {
     EXPECT_TRUE(Locomotive()->IsEnabled());
     for (TrainJoint* wagon : Locomotive()->convoy)
         EXPECT_TRUE(wagon->IsEnabled());
-    EXPECT_TRUE(drivingHud->activeSelf()) << "leaving a station there is no fly-by to wait for";
+    EXPECT_FALSE(drivingHud->activeSelf()) << "the station HUD is still up";
     EXPECT_TRUE(deppart->greenLight->activeSelf());
     EXPECT_FALSE(deppart->redLight->activeSelf());
     EXPECT_TRUE(deppart->animationMode->activeSelf());
     EXPECT_FALSE(deppart->MiniMapButton->interactable());
     EXPECT_EQ(MenuController::gameStatus, GameStatus::main_menu);
 
-    Frames(kAnimationFrames);
+    Frames(DepartureFrames());
     EXPECT_FALSE(stationHud->activeSelf());
+    EXPECT_TRUE(drivingHud->activeSelf());
     EXPECT_EQ(MenuController::gameStatus, GameStatus::game_play);
     EXPECT_FALSE(deppart->animationMode->activeSelf());
     EXPECT_TRUE(deppart->MiniMapButton->interactable());
@@ -79,7 +85,7 @@ TEST_F(DepartureTest, DepartingWithTheStationViewOpenClosesIt) {
     deppart->OnDepart();
     EXPECT_FALSE(minimap->isInStation);
     EXPECT_FALSE(minimap->canvas->IsEnabled());
-    Frames(kAnimationFrames);
+    Frames(DepartureFrames());
     EXPECT_FALSE(minimap->canvas->IsEnabled()) << "nothing of the view over the drive";
     EXPECT_EQ(MenuController::gameStatus, GameStatus::game_play);
 }
@@ -102,7 +108,7 @@ TEST_F(DepartureTest, WithoutFuelOnlyTheFuelPanelOpens) {
     const bool enabled = Locomotive()->IsEnabled();
     ASSERT_FALSE(fuelGauge->panelFuel->activeSelf());
     TapDepart();
-    Frames(kAnimationFrames);
+    Frames(DepartureFrames());
     EXPECT_TRUE(fuelGauge->panelFuel->activeSelf());
     EXPECT_EQ(deppart->State(), State::OnPLay);
     EXPECT_FLOAT_EQ(Fuel(), 0);
@@ -115,6 +121,8 @@ TEST_F(DepartureTest, WithoutFuelOnlyTheFuelPanelOpens) {
 }
 
 TEST_F(DepartureTest, TheButtonTurnsInFortyFiveStepsThenSlidesItsGroups1830Units) {
+    // One step per frame when the frames come at the target rate.
+    engine::Application::SetTargetFrameRate(static_cast<int>(std::lround(1 / kFrame)));
     engine::RectTransform& self = engine::RectTransform::Of(deppart->gameObject());
     const Vector2 button = self.anchoredPosition();
     const Vector2 left = moveLeft->anchoredPosition();
@@ -124,7 +132,7 @@ TEST_F(DepartureTest, TheButtonTurnsInFortyFiveStepsThenSlidesItsGroups1830Units
     TapDepart();  // the first turn step runs at once
     std::vector<float> angles{angle()};
     std::vector<float> xs{self.anchoredPosition().x};
-    for (int frame = 1; frame < kAnimationFrames; ++frame) {
+    for (int frame = 1; frame < kStepFrames; ++frame) {
         runtime.Frame(kFrame);
         angles.push_back(angle());
         xs.push_back(self.anchoredPosition().x);
@@ -154,6 +162,56 @@ TEST_F(DepartureTest, TheButtonTurnsInFortyFiveStepsThenSlidesItsGroups1830Units
     EXPECT_EQ(moveLeft->anchoredPosition(), left);
     EXPECT_EQ(moveRight->anchoredPosition(), right);
     EXPECT_FLOAT_EQ(angle(), 0);
+}
+
+// Whatever the frame rate, the animation lasts its 105 steps at the target rate (3.5 s at 30,
+// 1.75 s at 60) and ends in the same place; the two HUDs are never up together.
+TEST_F(DepartureTest, TheAnimationRunsOnTimeAtAnyFrameRate) {
+    engine::RectTransform& self = engine::RectTransform::Of(deppart->gameObject());
+    const Vector2 button = self.anchoredPosition();
+    std::optional<float> endAngle;
+    for (const int target : {30, 60}) {
+        engine::Application::SetTargetFrameRate(target);
+        const float duration = 105.0f / static_cast<float>(target);
+        for (const float frame : {1 / 144.0f, 1 / 60.0f, 1 / 50.0f, 1 / 20.0f, 0.25f}) {
+            SCOPED_TRACE("target " + std::to_string(target) + " fps, frame " +
+                         std::to_string(frame) + " s");
+            stationHud->SetActive(true);
+            drivingHud->SetActive(false);
+            deppart->SetState(State::OnResume);
+            TapDepart();
+            float elapsed = 0;
+            while (stationHud->activeSelf() && elapsed < 10) {
+                EXPECT_FALSE(drivingHud->activeSelf()) << "at " << elapsed << " s";
+                runtime.Frame(frame);
+                elapsed += frame;
+            }
+            EXPECT_GE(elapsed, duration - frame - 1e-4f);
+            EXPECT_LE(elapsed, duration + frame + 1e-4f);
+            EXPECT_TRUE(drivingHud->activeSelf());
+            EXPECT_FLOAT_EQ(self.anchoredPosition().x, button.x + 1830);
+            const float angle = deppart->transform().localEulerAngles().z;
+            EXPECT_GT(angle, 45);
+            EXPECT_FLOAT_EQ(angle, endAngle.value_or(angle)) << "the same turn at every rate";
+            endAngle = angle;
+        }
+    }
+}
+
+TEST_F(DepartureTest, ThePausedGameHoldsTheAnimation) {
+    TapDepart();
+    Frames(10);
+    engine::Time::SetTimeScale(0);
+    const float x = engine::RectTransform::Of(deppart->gameObject()).anchoredPosition().x;
+    const float angle = deppart->transform().localEulerAngles().z;
+    Frames(200);
+    EXPECT_TRUE(stationHud->activeSelf());
+    EXPECT_FLOAT_EQ(engine::RectTransform::Of(deppart->gameObject()).anchoredPosition().x, x);
+    EXPECT_FLOAT_EQ(deppart->transform().localEulerAngles().z, angle);
+    engine::Time::SetTimeScale(1);
+    Frames(DepartureFrames());
+    EXPECT_FALSE(stationHud->activeSelf());
+    EXPECT_TRUE(drivingHud->activeSelf());
 }
 
 TEST_F(DepartureTest, ATrainPressOnTheRoadIsRefusedWhenTheDriveResumes) {

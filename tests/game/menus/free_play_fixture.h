@@ -254,6 +254,13 @@ class FreePlayTest : public ::testing::Test {
         Tap(trainButtons[static_cast<int>(model)]->gameObject());
     }
     void TapDepart() { Tap(deppart->gameObject()); }
+    // Frames of kFrame the departure animation takes: its 105 steps at the target frame rate,
+    // and the frame that ends it.
+    static int DepartureFrames() {
+        const double seconds = (DeppartButton::kTurnSteps + DeppartButton::kSlideSteps) /
+                               static_cast<double>(engine::Application::targetFrameRate());
+        return static_cast<int>(std::ceil(seconds / kFrame)) + 1;
+    }
 
     VortTrainEngine* Locomotive() const { return menu->Locomotive(); }
     float Fuel() const {

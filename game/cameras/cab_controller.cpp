@@ -1,0 +1,19 @@
+#include "game/cameras/cab_controller.h"
+
+#include "engine/core/game_object.h"
+
+namespace railmoor {
+
+void CabController::HideCab() {
+    for (engine::GameObject* cab : listOfCabs)
+        if (cab)
+            cab->SetActive(false);
+}
+
+void CabController::ShowCab(int32_t index) {
+    HideCab();
+    if (index >= 0 && static_cast<size_t>(index) < listOfCabs.size() && listOfCabs[index])
+        listOfCabs[static_cast<size_t>(index)]->SetActive(true);
+}
+
+}  // namespace railmoor
