@@ -14,6 +14,7 @@
 #include "app/run_modes.h"
 #include "app/save_points.h"
 #include "app/store_refusal.h"
+#include "content/free_play/menu_preview.h"
 #include "content/preview_scene.h"
 #include "content/start/game_scenes.h"
 #include "content/test_scene.h"
@@ -72,6 +73,8 @@ int main(int argc, char** argv) {
         } else if (!PackagedWorldReadable(first)) {
             code = 1;
         } else {
+            if (options.menu)
+                railmoor::OpenMenuAtStart(runtime, *options.menu);
             engine::SceneManager::LoadScene(first);
             if (options.autopilot)
                 code = RunAutopilotMode(runtime, options);

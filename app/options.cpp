@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "content/free_play/menu_preview.h"
 #include "content/free_play/train_roster.h"
 
 namespace railmoor::app {
@@ -121,6 +122,15 @@ const std::vector<OptionRow>& Table() {
         {"--reckless", "", "with --autopilot: the first leg runs flat out until the convoy derails",
          [](Options& o, std::string_view) -> std::optional<std::string> {
              o.reckless = true;
+             return std::nullopt;
+         }},
+        {"--menu", "NAME",
+         "open a free-play menu at the start, for a --screenshot: map, offer (a station for "
+         "sale) or wagons (the wagon list of the first slot)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (!IsPreviewMenu(v))
+                 return "--menu takes map, offer or wagons, not '" + std::string(v) + "'";
+             o.menu = std::string(v);
              return std::nullopt;
          }},
         {"--camera", "N", "with --autopilot: show driving view N (0 to 6) on the road",

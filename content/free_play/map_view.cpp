@@ -87,11 +87,6 @@ GameObject* CityButton(GameObject& content, const RailwayStation& station,
     AddLabel(*Fill(*badge, "LevelText"), "", 20, theme::kPanelDeep);
     for (int slot = 0; slot < kProductionSlots; ++slot) {
         const Vector2 at{(slot - 1) * 38.0f, -46};
-        // The gauge's empty part, drawn with the station disc so that the fill covers it.
-        AddPicture(
-            *Element(*disc, "GaugeBack" + std::to_string(slot), anchor::kBottom, at, {34, 34}),
-            HudArt::Disc, theme::kPanelDeep)
-            ->raycastTarget = false;
         GameObject* gauge =
             Element(*button, "Gauge" + std::to_string(slot), anchor::kBottom, at, {34, 34});
         engine::Image* fill = AddPicture(*gauge, HudArt::Disc, theme::kGreen);

@@ -49,8 +49,9 @@ GameObject* IconRow(GameObject& offer, const std::string& name, const std::strin
 }  // namespace
 
 void FillMinimapIcons(ImageMiniMapManager& images) {
-    images.images = {HudSprite(HudArt::Disc), HudSprite(HudArt::Glow), HudSprite(HudArt::IconStar),
-                     HudSprite(HudArt::Outline)};
+    // A station owned is a full disc with its level star; one for sale a ring with a plus.
+    images.images = {HudSprite(HudArt::Disc), HudSprite(HudArt::Outline),
+                     HudSprite(HudArt::IconStar), HudSprite(HudArt::IconPlus)};
     for (int cargo = 0; cargo < EnumCount<Wagon::CargoType>() - 1; ++cargo)
         images.images.push_back(HudSprite(CargoIcon(static_cast<Wagon::CargoType>(cargo))));
     images.images.push_back(HudSprite(HudArt::IconStar));

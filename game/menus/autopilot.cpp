@@ -63,12 +63,35 @@ Autopilot::~Autopilot() = default;
 
 void Autopilot::Start() {
     sceneStart_ = engine::Time::time();
+    // A trading run on a game without a single wagon plays the train the economy's progression
+    // tool plans for.
+    if (trade && train.empty() && NoWagonsAnywhere())
+        train = kTradingTrain;
     phase_ = train.empty() ? Phase::AtStation : Phase::ChoosingTrain;
     trader_.Arrived();
+    buyer_.Arrived();
     ads_.watch = watchVideo;
     ads_.switchTrains = switchTrains;
     ads_.reportAds = reportAds;
     ads_.Attach([this](const std::string& line) { Report(line); });
+}
+
+bool Autopilot::NoWagonsAnywhere() {
+    auto* menu = engine::FindObjectOfType<MainMenuManager>();
+    if (!menu)
+        return true;
+    for (const Train& t : menu->convoyManager.purchasedTrains)
+        for (const Wagon& wagon : t.WagonAttachedList)
+            if (wagon.model != Wagon::WagonModels::Empty)
+                return false;
+    return std::all_of(menu->convoyManager.wagonParking.begin(),
+                       menu->convoyManager.wagonParking.end(), [](int32_t n) { return n == 0; });
+}
+
+double Autopilot::AverageLegSeconds() const {
+    if (legsDone_ == 0)
+        return kFirstLegSeconds;
+    return (engine::Time::time() - sceneStart_) / legsDone_;
 }
 
 void Autopilot::Report(const std::string& line) const {
@@ -191,6 +214,10 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
         !trader_.Trade(static_cast<Cities>(city),
                        [this](const std::string& line) { Report(line); }))
         return;
+    if (trade && city >= 0 &&
+        !buyer_.Buy(static_cast<Cities>(city), locomotive, AverageLegSeconds(),
+                    [this](const std::string& line) { Report(line); }))
+        return;
     if (!ads_.BeforeDeparture())
         return;
     engine::GameObject& button = departure->gameObject();
@@ -220,6 +247,7 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
             ++legsDone_;
             phase_ = Phase::AtStation;
             trader_.Arrived();
+            buyer_.Arrived();
             ads_.Arrived();
             if (done())
                 Report("done " + std::to_string(legs) + " legs");

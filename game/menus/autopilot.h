@@ -13,6 +13,7 @@
 #include "engine/core/component.h"
 #include "game/data/train.h"
 #include "game/menus/autopilot_ads.h"
+#include "game/menus/autopilot_buying.h"
 #include "game/menus/autopilot_trade.h"
 
 namespace engine {
@@ -35,6 +36,11 @@ class Autopilot : public engine::Component {
     std::string train;
     // Loads and delivers cargo at every stop before departing, reporting each action.
     bool trade = false;
+    // The train a trading run on a game without wagons chooses when none is named: the one with
+    // the most wagon slots.
+    static constexpr const char* kTradingTrain = "VORTAN";
+    // What a leg between neighbouring stations takes, counted before the first one is driven.
+    static constexpr double kFirstLegSeconds = 60;
     // Receives "depart New_York fuel=9", "arrive Boston fuel=10 t=73.4" and "done 2 legs".
     std::function<void(const std::string&)> report;
     // The first leg is driven flat out with no brake until the convoy derails; the respawn at
@@ -90,9 +96,12 @@ class Autopilot : public engine::Component {
     // Game seconds since the scene started, as "52.3".
     std::string Clock() const;
     void Report(const std::string& line) const;
+    double AverageLegSeconds() const;
+    static bool NoWagonsAnywhere();
 
     Phase phase_ = Phase::ChoosingTrain;
     AutopilotTrade trader_;
+    AutopilotBuying buyer_;
     AutopilotAds ads_;
     int legsDone_ = 0;
     int32_t leavingCity_ = -1;

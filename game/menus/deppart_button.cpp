@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "game/cameras/camera_controller.h"
 #include "game/data/button_fuel.h"
+#include "game/menus/animation_block.h"
 #include "game/menus/button_train.h"
 #include "game/menus/cargo_departure.h"
 #include "game/menus/main_menu_manager.h"
@@ -219,6 +220,9 @@ void DeppartButton::AnimationStep(int step) {
 
 engine::Routine DeppartButton::StartAniSign() {
     SetActive(animationMode, true);
+    // The station HUD takes no press while it leaves: a train chosen now would respawn the
+    // convoy under a departure that then hides the station HUD for good.
+    AnimationBlock::SetBlocked(true);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(false);
     SetActive(greenLight, true);
@@ -248,6 +252,7 @@ engine::Routine DeppartButton::StartAniSign() {
     CameraController::EndShowcase();
     MenuController::gameStatus = GameStatus::game_play;
     SetActive(animationMode, false);
+    AnimationBlock::SetBlocked(false);
     if (MiniMapButton)
         MiniMapButton->SetInteractable(true);
 }

@@ -35,7 +35,11 @@ class SliderZoomControllerBehaviour : public engine::Component {
     void OnScroll();
 
     SliderZoomControllerBehaviour();
-    void Start() override { OnScroll(); }
+    // The map first opens on the whole line; a pause on the road zooms in on the train.
+    void Start() override {
+        _zoom = kMinZoom + 1;
+        ZoomOut();
+    }
     bool WantsFixedUpdate() const override { return false; }
 };
 

@@ -13,9 +13,6 @@ using T = MiniMapTrainManager;
 using Model = Wagon::WagonModels;
 using Cargo = Wagon::CargoType;
 
-// City level at which each delivery row and each production slot opens.
-constexpr std::array<int32_t, kDeliveryMerchandiseRows> kDeliveryUnlock{0, 1, 3, 5, 7};
-constexpr std::array<int32_t, kProductionSlots> kProductionUnlock{0, 1, 5};
 // The first delivery card shows slot 4, the passenger delivery that pays every passenger model.
 constexpr std::size_t kFirstCardSlot = 4;
 // The locomotive with the most slots.
@@ -32,39 +29,6 @@ std::size_t U(int32_t v) {
 }
 
 }  // namespace
-
-Model CarrierModel(Cargo cargo) {
-    if (cargo == Cargo::People)
-        return Model::People_100;
-    for (int32_t m = static_cast<int32_t>(Model::Coal_Wagon); m < kWagonModelColumns; ++m)
-        if (Wagon::WagonToCargo(static_cast<Model>(m)) == cargo)
-            return static_cast<Model>(m);
-    return Model::Empty;
-}
-
-// Every station buys passengers on its first card, the seller too; freight goes elsewhere.
-float BestPrice(const Levels& levels, Cargo cargo, int32_t seller) {
-    float best = 0;
-    for (int32_t buyer = 0; buyer < kCityColumns; ++buyer) {
-        int32_t level = levels[U(buyer)];
-        if (level < 0)
-            continue;
-        const auto& prices = T::LevelUpgradeDelivery[U(level)];
-        if (cargo == Cargo::People) {
-            best = std::max(best, prices[static_cast<std::size_t>(Model::People_100)] / 100.0f);
-            continue;
-        }
-        if (buyer == seller)
-            continue;
-        for (int32_t row = 1; row < kDeliveryMerchandiseRows; ++row) {
-            Model model = T::LevelDeliveryMerchandise[U(row)][U(buyer)];
-            if (level < kDeliveryUnlock[U(row)] || Wagon::WagonToCargo(model) != cargo)
-                continue;
-            best = std::max(best, prices[static_cast<std::size_t>(model)] / 100.0f);
-        }
-    }
-    return best;
-}
 
 SimPlayer::SimPlayer(SimWorld& world, const RouteMap& route, PlayStyle style)
     : world_(world), route_(route), style_(style) {

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "game/economy/carrier_model.h"
 #include "game/economy/convoy_manager.h"
+#include "game/economy/income_estimate.h"
 #include "tools/economy_sim/route_map.h"
 #include "tools/economy_sim/sim_world.h"
 
@@ -27,8 +29,7 @@ struct Milestones {
     std::vector<std::pair<double, Cities>> purchases;  // play seconds, station
 };
 
-// Level per city, -1 while not owned.
-using Levels = std::array<int32_t, kCityColumns>;
+using railmoor::Levels;
 
 class SimPlayer {
   public:
@@ -68,10 +69,9 @@ class SimPlayer {
     Milestones milestones_;
 };
 
-// Best price per ton (or passenger) an owned city pays for a cargo that `seller` makes; 0 when
-// none buys it.
-float BestPrice(const Levels& levels, Wagon::CargoType cargo, int32_t seller);
-// The wagon model that carries a cargo type: the largest passenger model for passengers.
-Wagon::WagonModels CarrierModel(Wagon::CargoType cargo);
+// The prices and the wagons the game's autopilot judges by too.
+using railmoor::BestPrice;
+// The wagon model that carries a cargo type, as the game's autopilot buys it.
+using railmoor::CarrierModel;
 
 }  // namespace railmoor::economy_sim

@@ -37,6 +37,11 @@ void SeedTradingGame(float newYorkProducts) {
     engine::prefs::SetInt(keys::AchievementKey(keys::kAchievementUpgrade), 1);
 }
 
+// "buy wagon Coal_Wagon for 1200 cash=3800", "buy station Winnipeg for 25000 cash=1200",
+// "upgrade New_York to 3 for 4000 cash=900".
+const std::regex kSpending(
+    R"((buy wagon \w+|buy station \w+|upgrade \w+ to \d+) for (\d+) cash=(-?\d+))");
+
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream stream(text);
@@ -74,6 +79,11 @@ TEST_F(GameTest, TheTradingAutopilotLoadsAndDeliversAndItsCashAddsUp) {
             cash += gain;
             ++deliveries;
             trades.push_back("deliver " + m[1].str() + " at " + m[3].str());
+        } else if (std::regex_match(line, m, kSpending)) {
+            // What the trading autopilot spends comes off the same cash.
+            const long long price = std::stoll(m[2]);
+            EXPECT_EQ(std::stoll(m[3]), cash - price) << line;
+            cash -= price;
         }
     }
     ASSERT_GE(trades.size(), 3u) << out.str();

@@ -60,6 +60,10 @@ TEST_F(MapViewTest, TheMapButtonOpensTheMapAndStopsTimeUntilItCloses) {
 TEST_F(MapViewTest, ZoomStepsScaleTheMapAndTheGaugesShowOnlyClosest) {
     StartGame();
     OpenMap();
+    EXPECT_FLOAT_EQ(Zoom()._zoom, 1) << "the map opens on the whole line";
+    EXPECT_FALSE(Interactable(kZoomOut));
+    for (int i = 0; i < 3; ++i)
+        Tap(kZoomIn);
     ASSERT_FLOAT_EQ(Zoom()._zoom, 4);
     engine::GameObject& gauge = Child(CityButton(Cities::New_York), 2);
     struct Step {
@@ -89,7 +93,7 @@ TEST_F(MapViewTest, CityButtonsShowWhatIsOwnedAndOpenItsDetailOrOffer) {
     Hub().trainManager->FindCity(Cities::New_York)->Productions()[0]->CurrentCapacity = 0.25;
     OpenMap();
     engine::GameObject& owned = CityButton(Cities::New_York);
-    engine::GameObject& other = CityButton(Cities::Winnipeg);
+    engine::GameObject& other = CityButton(Cities::Denver);
     const ImageMiniMapManager& images = Images();
     using Icons = ImageMiniMapManager::StationIcons;
     EXPECT_EQ(Child(owned, 0).GetComponent<engine::Image>()->sprite,
