@@ -3,9 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <vector>
 
@@ -17,29 +14,8 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/quality_settings.h"
 #include "game/menus/menu_controller.h"
+#include "tests/support/counting_allocator.h"
 #include "toolkit/nuv_loading_scene.h"
-
-namespace {
-std::atomic<long> g_allocations{0};
-}  // namespace
-
-// Counted for the whole benchmark program; one relaxed increment is lost in the noise. The
-// compiler cannot see that these news and deletes pair up through malloc and free.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
 
 namespace {
 
@@ -61,7 +37,7 @@ double Median(std::vector<long> values) {
 }
 
 long Allocations() {
-    return g_allocations.load(std::memory_order_relaxed);
+    return counting_allocator::Allocations();
 }
 
 class HeadlessGame {

@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/data/cities.h"
+#include "game/menus/autopilot_taps.h"
 #include "game/menus/button_train.h"
 #include "game/menus/cargo_station.h"
 #include "game/menus/deppart_button.h"
@@ -44,17 +45,8 @@ std::string CityName(int32_t city) {
     return ToString(static_cast<Cities>(city));
 }
 
-// Whether `hit` is `target` or lies inside it.
-bool Within(const engine::GameObject* hit, const engine::GameObject& target) {
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == &target)
-            return true;
-    return false;
-}
-
-engine::Vector2 Centre(engine::GameObject& object) {
-    return engine::RectTransform::Of(object).ScreenBounds().center();
-}
+using autopilot_taps::Centre;
+using autopilot_taps::Within;
 
 }  // namespace
 
@@ -100,9 +92,7 @@ void Autopilot::Report(const std::string& line) const {
 }
 
 void Autopilot::Tap(engine::GameObject& target) {
-    engine::Vector2 at = Centre(target);
-    engine::EventSystem::PointerDown(kTapFinger, at);
-    engine::EventSystem::PointerUp(kTapFinger, at);
+    autopilot_taps::TapAt(kTapFinger, Centre(target));
 }
 
 void Autopilot::SetLever(engine::Slider* lever, int finger, float value) {

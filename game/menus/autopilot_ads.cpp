@@ -12,6 +12,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/panel_money.h"
+#include "game/menus/autopilot_taps.h"
 #include "game/menus/button_train.h"
 #include "game/menus/main_menu_manager.h"
 #include "toolkit/ads/ad_bridge.h"
@@ -24,25 +25,11 @@ namespace {
 
 constexpr int kTapFinger = 2;
 
-engine::Vector2 Centre(engine::GameObject& object) {
-    return engine::RectTransform::Of(object).ScreenBounds().center();
-}
+using autopilot_taps::Centre;
+using autopilot_taps::Within;
 
-bool Within(const engine::GameObject* hit, const engine::GameObject& target) {
-    for (const engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        if (&t->gameObject() == &target)
-            return true;
-    return false;
-}
-
-// Taps the object when it is what a finger there would touch.
 bool TapIfOnTop(engine::GameObject& target) {
-    const engine::Vector2 at = Centre(target);
-    if (!Within(engine::EventSystem::RaycastTop(at), target))
-        return false;
-    engine::EventSystem::PointerDown(kTapFinger, at);
-    engine::EventSystem::PointerUp(kTapFinger, at);
-    return true;
+    return autopilot_taps::TapIfOnTop(target, kTapFinger);
 }
 
 engine::GameObject* ActiveDescendant(engine::Transform& root, std::string_view name) {

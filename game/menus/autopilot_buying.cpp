@@ -11,6 +11,7 @@
 #include "game/economy/city.h"
 #include "game/economy/income_estimate.h"
 #include "game/economy/mini_map_train_manager.h"
+#include "game/menus/autopilot_taps.h"
 #include "game/menus/cargo_station.h"
 #include "game/menus/drop_down_wagon_selector_behaviour.h"
 #include "game/menus/main_menu_manager.h"
@@ -34,17 +35,7 @@ std::string Whole(double value) {
 
 // Taps the object when nothing covers it; false when the tap has to wait.
 bool Tap(engine::GameObject* target) {
-    if (!target || !target->activeInHierarchy())
-        return false;
-    const engine::Vector2 at = engine::RectTransform::Of(*target).ScreenBounds().center();
-    const engine::GameObject* top = engine::EventSystem::RaycastTop(at);
-    for (const engine::Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
-        if (t == &target->transform()) {
-            engine::EventSystem::PointerDown(kTapFinger, at);
-            engine::EventSystem::PointerUp(kTapFinger, at);
-            return true;
-        }
-    return false;
+    return target && autopilot_taps::TapIfOnTop(*target, kTapFinger);
 }
 
 float RoomFor(const Train& train, Wagon::CargoType cargo) {

@@ -11,6 +11,7 @@
 #include "game/economy/cargo_moves.h"
 #include "game/economy/city.h"
 #include "game/economy/mini_map_train_manager.h"
+#include "game/menus/autopilot_taps.h"
 #include "game/menus/card_delivery_behaviour.h"
 #include "game/menus/card_production_behaviour.h"
 #include "game/menus/cargo_station.h"
@@ -63,17 +64,8 @@ bool HasRoomFor(const Train& train, Wagon::CargoType cargo) {
 }  // namespace
 
 bool AutopilotTrade::Tap(engine::Button& button) {
-    engine::Vector2 at = engine::RectTransform::Of(button.gameObject()).ScreenBounds().center();
     // Something over the button (the fade in, a message) takes the tap: try again later.
-    const engine::GameObject* top = engine::EventSystem::RaycastTop(at);
-    const engine::Transform* hit = top ? &top->transform() : nullptr;
-    while (hit && hit != &button.transform())
-        hit = hit->parent();
-    if (!hit)
-        return false;
-    engine::EventSystem::PointerDown(kTapFinger, at);
-    engine::EventSystem::PointerUp(kTapFinger, at);
-    return true;
+    return autopilot_taps::TapIfOnTop(button.gameObject(), kTapFinger);
 }
 
 void AutopilotTrade::ShowTab(const char* toggle) {
@@ -82,9 +74,7 @@ void AutopilotTrade::ShowTab(const char* toggle) {
         detail && detail->statusPanel ? detail->statusPanel->transform().Find(toggle) : nullptr;
     if (!tab)
         return;
-    engine::Vector2 at = engine::RectTransform::Of(tab->gameObject()).ScreenBounds().center();
-    engine::EventSystem::PointerDown(kTapFinger, at);
-    engine::EventSystem::PointerUp(kTapFinger, at);
+    autopilot_taps::TapAt(kTapFinger, autopilot_taps::Centre(tab->gameObject()));
 }
 
 bool AutopilotTrade::Trade(Cities city, const Report& report) {

@@ -91,6 +91,10 @@ void NuvAdNetwork_Plazad::ShowBanner(bool show) {
         bannerIsVisible = false;
         return;
     }
+    // Asked again while it is up (a panel that keeps the banner on asks every 0.75 s): it is
+    // already on screen and measured.
+    if (bannerIsVisible)
+        return;
     // "Loaded" is reported once the banner is really on screen (BannerShow), never before: a
     // network with no banner leaves the game's own backfill banner up.
     network->BannerSetPosition(static_cast<int>(bannerPosition));

@@ -3,53 +3,12 @@
 // as the physics step's test does.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <sstream>
 #include <vector>
 
 #include "content/free_play/autopilot_session.h"
 #include "tests/content/free_play/game_fixture.h"
-
-namespace {
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-// Every other form too, so that no allocation pairs a sanitizer's new with this free.
-void* operator new[](std::size_t size) {
-    return operator new(size);
-}
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    ++g_allocations;
-    return std::malloc(size ? size : 1);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept {
-    return operator new(size, tag);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, const std::nothrow_t&) noexcept {
-    std::free(p);
-}
+#include "tests/support/counting_allocator.h"
 
 namespace free_play_testing {
 namespace {
@@ -68,15 +27,15 @@ TEST_F(GameTest, WarmStationFramesAllocateNothing) {
     StartGame();
     ASSERT_TRUE(Playing());
     runtime.RunFrames(60, kFrame);
-    long before = g_allocations;
+    long before = counting_allocator::Allocations();
     std::vector<long> per_frame;
     per_frame.reserve(kCountedFrames);
-    ASSERT_EQ(g_allocations - before, 1) << "the counter sees allocations";
+    ASSERT_EQ(counting_allocator::Allocations() - before, 1) << "the counter sees allocations";
     per_frame.clear();
     for (int i = 0; i < kCountedFrames; ++i) {
-        before = g_allocations;
+        before = counting_allocator::Allocations();
         runtime.Frame(kFrame);
-        per_frame.push_back(g_allocations - before);
+        per_frame.push_back(counting_allocator::Allocations() - before);
     }
     EXPECT_LE(FramesThatAllocate(per_frame), kCountedFrames / 50)
         << "at most one frame in fifty (3 in 300 now)";
@@ -90,9 +49,9 @@ TEST_F(GameTest, WarmDrivingFramesAllocateNothingButForChangedTexts) {
     per_frame.reserve(kCountedFrames);
     AutopilotSession session;
     session.frame = [&] {
-        long before = g_allocations;
+        long before = counting_allocator::Allocations();
         runtime.Frame(kFrame);
-        long made = g_allocations - before;
+        long made = counting_allocator::Allocations() - before;
         auto* menu = engine::FindObjectOfType<MenuController>();
         bool driving = menu && menu->gameHud && menu->gameHud->activeInHierarchy();
         if (driving && warm-- <= 0 && per_frame.size() < kCountedFrames)

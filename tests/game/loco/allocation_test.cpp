@@ -1,28 +1,10 @@
 // The physics step of a running convoy must not allocate: this program counts every allocation.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <new>
 #include <vector>
 
 #include "tests/game/loco/driving_fixture.h"
-
-namespace {
-long g_allocations = 0;
-}  // namespace
-
-void* operator new(std::size_t size) {
-    ++g_allocations;
-    if (void* p = std::malloc(size ? size : 1))
-        return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
+#include "tests/support/counting_allocator.h"
 
 namespace railmoor {
 namespace {
@@ -54,13 +36,13 @@ TEST_F(AllocationTest, APhysicsStepOfAConvoyAllocatesNothing) {
         PhysicsStep();
     ASSERT_NE(loco.trainSmoke, nullptr);
 
-    long before = g_allocations;
+    long before = counting_allocator::Allocations();
     std::vector<float> probe(16);  // the counter sees allocations
-    ASSERT_EQ(g_allocations - before, 1);
-    before = g_allocations;
+    ASSERT_EQ(counting_allocator::Allocations() - before, 1);
+    before = counting_allocator::Allocations();
     for (int n = 0; n < 200; ++n)
         PhysicsStep();
-    EXPECT_EQ(g_allocations - before, 0);
+    EXPECT_EQ(counting_allocator::Allocations() - before, 0);
     EXPECT_EQ(checks, 210);
     EXPECT_TRUE(loco.IsEnabled());
     EXPECT_GT(loco.trainSmoke->emissionRate, 10);
