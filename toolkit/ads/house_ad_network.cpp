@@ -153,9 +153,10 @@ void HouseAdNetwork::BuildBannerView() {
     GameObject* line = engine::CreateGameObject("Text", &strip->transform());
     engine::RectTransform::Of(*line).Stretch(tall * 0.2f, 0, tall * 0.2f, 0);
     auto* text = line->AddComponent<engine::Text>();
-    text->text = "RAILMOOR  -  twelve cities, one railway";
+    text->text = "RAILMOOR  -  TWELVE CITIES";
     text->font = "fonts/DejaVuSans-Bold";
-    text->fontSize = static_cast<int>(tall * 0.36f);
+    // Short enough for one line at a phone banner's proportions (320 x 50).
+    text->fontSize = static_cast<int>(tall * 0.32f);
     text->alignment = engine::TextAnchor::MiddleCenter;
     text->color = Color{0.98f, 0.82f, 0.4f, 1};
     text->raycastTarget = false;
