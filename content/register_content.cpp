@@ -1,6 +1,7 @@
 #include "content/register_content.h"
 
 #include "content/cargo/cargo_templates.h"
+#include "content/scenery/ambient_life.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "content/stations/station_templates.h"
@@ -15,6 +16,7 @@ void RegisterContent() {
     stations::RegisterStationTemplates();
     scenery::RegisterSceneryTemplates();
     scenery::RegisterTownBuildingTemplates();
+    scenery::RegisterAmbientTemplates();
     cargo::RegisterCargoTemplates();
 }
 
