@@ -147,9 +147,11 @@ void Runtime::RunFixedSteps() {
     TimeState& t = Time::State();
     fixed_accumulator_ += t.delta_time;
     const double step = t.fixed_delta_time;
-    // A tiny tolerance keeps 0.02 s frames from skipping steps through rounding.
+    // A tiny tolerance keeps frames of whole steps from skipping one through rounding; a step so
+    // taken leaves no debt, or at high time scales the shortfall adds up and a step slips into
+    // the next frame every dozen frames.
     while (step > 0 && fixed_accumulator_ + 1e-7 >= step) {
-        fixed_accumulator_ -= step;
+        fixed_accumulator_ = std::max(0.0, fixed_accumulator_ - step);
         t.in_fixed_step = true;
         t.fixed_time += t.fixed_delta_time;
         RefreshTickLists();

@@ -52,7 +52,8 @@ TEST(FrameLoopTest, EveryFrameRunsItsExactShareOfFixedSteps) {
     };
     // Each frame's scaled length is a whole number of steps; rounding of the accumulated time
     // must neither skip a step nor push one into the next frame (fast-forward included).
-    const Case cases[] = {{0.02, 1, 1}, {0.04, 1, 2}, {0.01, 2, 1}, {0.02, 10, 10}, {0.01, 10, 5}};
+    const Case cases[] = {{0.02, 1, 1},  {0.04, 1, 2},   {0.01, 2, 1}, {0.02, 10, 10},
+                          {0.01, 10, 5}, {0.04, 10, 20}, {0.06, 3, 9}};
     for (const Case& c : cases) {
         Runtime runtime;
         Time::SetTimeScale(c.time_scale);
