@@ -46,7 +46,8 @@ CameraMenuController* MainCamera(Scene& scene) {
 const RailwayStation* StationOf(const FreePlayWorld& world, int32_t station) {
     if (station < 0 || station >= kMissionStationCount)
         return nullptr;
-    std::optional<Cities> city = ParseEnum<Cities>(ToString(static_cast<StationRealNames>(station)));
+    std::optional<Cities> city =
+        ParseEnum<Cities>(ToString(static_cast<StationRealNames>(station)));
     for (const RailwayStation& candidate : world.world.layout.stations)
         if (city && candidate.city == *city)
             return &candidate;
@@ -63,9 +64,9 @@ class RouteShowcase {
     bool Show(const std::string& trainKey, const MissionConfig& mission) {
         Clear();
         std::optional<ConvoyNames> convoy = MissionConvoyOf(trainKey);
-        const RailwayStation* station =
-            world_ && !mission.StationList.empty() ? StationOf(*world_, mission.StationList[0])
-                                                   : nullptr;
+        const RailwayStation* station = world_ && !mission.StationList.empty()
+                                            ? StationOf(*world_, mission.StationList[0])
+                                            : nullptr;
         if (!convoy || !station) {
             engine::log::Error("mission menu: route " + std::to_string(mission.MissionNumber) +
                                " of " + trainKey + " has no convoy or first station to show");

@@ -46,11 +46,11 @@ engine::Button* Press(GameObject& object, engine::Image* face) {
 void StationSlot(GameObject& panel, int index, int count) {
     const float spacing = kRouteWidth / static_cast<float>(count);
     const float x = (static_cast<float>(index) - (count - 1) / 2.0f) * spacing;
-    GameObject* slot = Element(panel, "Station" + std::to_string(index), anchor::kCenter, {x, 0},
-                               {spacing, 200});
+    GameObject* slot =
+        Element(panel, "Station" + std::to_string(index), anchor::kCenter, {x, 0}, {spacing, 200});
     if (index > 0) {
-        GameObject* link = Element(*slot, "Link", anchor::kCenter, {-spacing / 2, 30},
-                                   {spacing - kStopDisc, 8});
+        GameObject* link =
+            Element(*slot, "Link", anchor::kCenter, {-spacing / 2, 30}, {spacing - kStopDisc, 8});
         AddFlat(*link, theme::kSteel)->raycastTarget = false;
         GameObject* head = Element(*link, "Arrow", anchor::kRight, {8, 0}, {30, 30});
         AddPicture(*head, HudArt::IconArrowRight, theme::kSteel)->raycastTarget = false;
@@ -62,9 +62,9 @@ void StationSlot(GameObject& panel, int index, int count) {
     GameObject* off = Element(*slot, MainMenuController::kStationOff, anchor::kCenter, {0, 30},
                               {kPassDisc, kPassDisc});
     AddPicture(*off, HudArt::Disc, theme::kSteel)->raycastTarget = false;
-    AddLabel(*Element(*slot, MainMenuController::kStationText, anchor::kCenter, {0, -45},
-                      {spacing, 70}),
-             "", theme::kSmallSize - 2, theme::kText);
+    AddLabel(
+        *Element(*slot, MainMenuController::kStationText, anchor::kCenter, {0, -45}, {spacing, 70}),
+        "", theme::kSmallSize - 2, theme::kText);
 }
 
 void TravelPlanner(GameObject& ui, MainMenuController& controller) {
@@ -134,9 +134,9 @@ void DepartNow(GameObject& ui, MainMenuController& controller) {
     engine::Image* face = AddPicture(*object, HudArt::Disc, theme::kGreen);
     AddPicture(*Fill(*object, "Icon", kDepartDiameter * 0.22f), HudArt::IconDepart, theme::kText)
         ->raycastTarget = false;
-    AddLabel(*Element(*object, "Caption", anchor::kCenter, {0, -kDepartDiameter * 0.36f},
-                      {200, 30}),
-             "DEPART NOW", theme::kSmallSize - 4, theme::kText);
+    AddLabel(
+        *Element(*object, "Caption", anchor::kCenter, {0, -kDepartDiameter * 0.36f}, {200, 30}),
+        "DEPART NOW", theme::kSmallSize - 4, theme::kText);
     Press(*object, face)->onClick.AddMessage(&controller.gameObject(), "OnDepartNowButtonClick");
     // Over the button while the route is locked: it shows the button cannot start it.
     GameObject* cover = Fill(*object, "Locker");
@@ -159,9 +159,8 @@ GameObject* MessagePanel(GameObject& ui, const std::string& name, Vector2 size,
 }
 
 void Panels(GameObject& ui, MainMenuController& controller) {
-    controller.lockedHint =
-        MessagePanel(ui, "LockedHint", {1000, 170}, "THIS ROUTE IS LOCKED",
-                     "COMPLETE THE ROUTE BEFORE IT TO UNLOCK IT");
+    controller.lockedHint = MessagePanel(ui, "LockedHint", {1000, 170}, "THIS ROUTE IS LOCKED",
+                                         "COMPLETE THE ROUTE BEFORE IT TO UNLOCK IT");
     GameObject* offer = MessagePanel(ui, "FuelOffer", {1000, 300}, "MISSIONS RUN WITHOUT FUEL",
                                      "FUEL IS FOR FREE PLAY: EVERY STATION YOU REACH GIVES ONE");
     PillButtonParts close =

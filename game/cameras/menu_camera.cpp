@@ -97,7 +97,8 @@ void CameraMenuController::MoveFoward() {
     const float dt = engine::Time::deltaTime();
     if (totalMovingTime < fowardMovingTime) {
         totalMovingTime += dt;
-        transform().SetPosition(transform().position() + transform().forward() * (fowardSpeed * dt));
+        transform().SetPosition(transform().position() +
+                                transform().forward() * (fowardSpeed * dt));
     } else {
         totalMovingTime = 0;
         ChangeCamera();

@@ -111,8 +111,10 @@ void MainMenuController::Start() {
             quitButton = nullptr;
         }
     } else if (fuelButton) {
-        if (quitButton)
-            quitButton->transform().SetLocalPosition(fuelButton->transform().localPosition());
+        auto* fuel = fuelButton->GetComponent<engine::RectTransform>();
+        auto* quit = quitButton ? quitButton->GetComponent<engine::RectTransform>() : nullptr;
+        if (fuel && quit)
+            quit->SetAnchoredPosition(fuel->anchoredPosition());
         fuelButton->SetActive(false);
         engine::Destroy(fuelButton);
         fuelButton = nullptr;
@@ -123,9 +125,8 @@ void MainMenuController::CenterScrollOnButton(engine::GameObject* button) {
     if (!HasName(button))
         return;
     OnScrollBarButtonClick(button);
-    if (!ContentsView || !ContentsView->parent())
-        return;
-    auto* parent = dynamic_cast<engine::RectTransform*>(ContentsView->parent());
+    engine::Transform* holder = ContentsView ? ContentsView->transform().parent() : nullptr;
+    auto* parent = holder ? holder->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!parent)
         return;
     engine::Vector2 at = ContentsView->anchoredPosition();
