@@ -15,6 +15,7 @@
 #include "game/cameras/button_change_camera.h"
 #include "game/cameras/cab_controller.h"
 #include "game/cameras/camera_controller.h"
+#include "game/cameras/head_movement.h"
 #include "game/cameras/nuv_orbit_camera.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/cameras/view_port_camera.h"
@@ -48,6 +49,7 @@ engine::Camera* MainCamera(Scene& scene) {
     object->AddComponent<ViewPortCamera>()->SetEnabled(false);
     object->AddComponent<NuvOrbitCamera>()->SetEnabled(false);
     object->AddComponent<CabController>();
+    object->AddComponent<GameCamera>();
     BuildCabInteriors(object->transform(), *object->AddComponent<CameraController>());
     return camera;
 }
@@ -131,8 +133,10 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
     auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
     std::vector<engine::SceneStep> steps = RailwayWorldSteps(world);
     steps.push_back([world](Scene& scene) {
-        if (*world)
-            BuildMailPosts(scene, **world);
+        if (!*world)
+            return;
+        BuildMailPosts(scene, **world);
+        BuildStationSpotlights(scene, **world);
     });
     steps.push_back(Controllers);
     return steps;
