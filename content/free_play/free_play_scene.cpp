@@ -105,8 +105,7 @@ void Controllers(Scene& scene) {
 
 }  // namespace
 
-std::vector<engine::SceneStep> RailwayWorldSteps(const FreePlayWorldHolder& world,
-                                                 StationsHook atStations) {
+std::vector<engine::SceneStep> RailwayWorldSteps(SharedWorld world) {
     return {
         [world](Scene& scene) {
             *world = PackagedFreePlayWorld();
@@ -131,23 +130,22 @@ std::vector<engine::SceneStep> RailwayWorldSteps(const FreePlayWorldHolder& worl
             if (*world)
                 BuildScenery(scene, **world);
         },
-        [world, atStations](Scene& scene) {
-            if (!*world)
-                return;
-            std::vector<CitieManager*> stations = BuildStations(scene, **world);
-            if (atStations)
-                atStations(scene, **world, stations);
+        [world](Scene& scene) {
+            if (*world)
+                BuildStations(scene, **world);
         },
     };
 }
 
 std::vector<engine::SceneStep> FreePlaySceneSteps() {
     auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
-    std::vector<engine::SceneStep> steps = RailwayWorldSteps(
-        world, [](Scene& scene, const FreePlayWorld& built, const std::vector<CitieManager*>&) {
-            BuildMailPosts(scene, built);
-            BuildStationSpotlights(scene, built);
-        });
+    std::vector<engine::SceneStep> steps = RailwayWorldSteps(world);
+    steps.push_back([world](Scene& scene) {
+        if (!*world)
+            return;
+        BuildMailPosts(scene, **world);
+        BuildStationSpotlights(scene, **world);
+    });
     steps.push_back(Controllers);
     return steps;
 }

@@ -3,7 +3,6 @@
 // station scene controller and the two menu hubs, the HUDs, the rails with the mail posts and
 // the main camera. It is built over several frames, one piece per frame, while the loading
 // screen shows its progress.
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,21 +14,17 @@ class Camera;
 
 namespace railmoor {
 
-class CitieManager;
 struct DrivingHud;
 struct FreePlayWorld;
+// The world read by the first step, for the steps after it; null when it could not be read.
+using SharedWorld = std::shared_ptr<std::shared_ptr<const FreePlayWorld>>;
 
+// The railway world on its own, one piece per step: the sky and ground, the track, the tunnels,
+// bridges and warning boards, the scenery, and the stations with their convoy points. Every
+// scene set on the railway starts with these.
+std::vector<engine::SceneStep> RailwayWorldSteps(SharedWorld world);
 std::vector<engine::SceneStep> FreePlaySceneSteps();
 
-// The railway world's steps, which every scene on the line shares: sky and ground, the track
-// bed, tunnels, bridges and warning boards, the scenery, and the stations (then `atStations`,
-// with the stations' managers in layout order). The first step fills `world`; null, the world
-// did not load and the later steps build nothing.
-using FreePlayWorldHolder = std::shared_ptr<std::shared_ptr<const FreePlayWorld>>;
-using StationsHook =
-    std::function<void(engine::Scene&, const FreePlayWorld&, const std::vector<CitieManager*>&)>;
-std::vector<engine::SceneStep> RailwayWorldSteps(const FreePlayWorldHolder& world,
-                                                 StationsHook atStations);
 // The main camera with its follow, fixed-offset, orbit, cab and showcase behaviours.
 engine::Camera* BuildMainCamera(engine::Scene& scene);
 // The driving HUD's camera button switches the driving views.

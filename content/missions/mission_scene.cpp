@@ -90,7 +90,7 @@ GameObject* ResultPanel(GameObject& canvas, const std::string& name, const std::
     return panel;
 }
 
-void Controllers(Scene& scene, const FreePlayWorldHolder& world,
+void Controllers(Scene& scene, const SharedWorld& world,
                  const std::vector<GameObject*>& markers) {
     BuildMainCamera(scene);
     DrivingHud driving = BuildDrivingHud(scene);
@@ -123,14 +123,15 @@ void Controllers(Scene& scene, const FreePlayWorldHolder& world,
 std::vector<engine::SceneStep> MissionSceneSteps() {
     auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
     auto markers = std::make_shared<std::vector<GameObject*>>();
-    std::vector<engine::SceneStep> steps =
-        RailwayWorldSteps(world, [markers](Scene& scene, const FreePlayWorld& built,
-                                           const std::vector<CitieManager*>& stations) {
-            // Every town at its full size: the mission mode owns no stations.
-            for (CitieManager* station : stations)
-                station->cityLevel = static_cast<int32_t>(station->levelStages.size());
-            *markers = BuildStopMarkers(scene, built);
-        });
+    std::vector<engine::SceneStep> steps = RailwayWorldSteps(world);
+    steps.push_back([world, markers](Scene& scene) {
+        if (!*world)
+            return;
+        // Every town at its full size: the mission mode owns no stations.
+        for (CitieManager* station : engine::FindObjectsOfType<CitieManager>(true))
+            station->cityLevel = static_cast<int32_t>(station->levelStages.size());
+        *markers = BuildStopMarkers(scene, **world);
+    });
     steps.push_back([world, markers](Scene& scene) { Controllers(scene, world, *markers); });
     return steps;
 }
