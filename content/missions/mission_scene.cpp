@@ -90,8 +90,7 @@ GameObject* ResultPanel(GameObject& canvas, const std::string& name, const std::
     return panel;
 }
 
-void Controllers(Scene& scene, const SharedWorld& world,
-                 const std::vector<GameObject*>& markers) {
+void Controllers(Scene& scene, const SharedWorld& world, const std::vector<GameObject*>& markers) {
     BuildMainCamera(scene);
     DrivingHud driving = BuildDrivingHud(scene);
     WireDrivingViewButton(driving);
