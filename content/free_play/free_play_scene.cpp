@@ -126,6 +126,7 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 return;
             BuildStations(scene, **world);
             BuildMailPosts(scene, **world);
+            BuildWeather(scene, **world);
         },
         Controllers,
     };
