@@ -1,6 +1,7 @@
 #include "content/register_content.h"
 
 #include "content/cargo/cargo_templates.h"
+#include "content/missions/mission_templates.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "content/scenery/weather_effects.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     scenery::RegisterTownBuildingTemplates();
     scenery::RegisterWeatherEffectTemplates();
     cargo::RegisterCargoTemplates();
+    missions::RegisterMissionTemplates();
 }
 
 }  // namespace railmoor

@@ -15,6 +15,7 @@
 #include "game/cameras/button_change_camera.h"
 #include "game/cameras/cab_controller.h"
 #include "game/cameras/camera_controller.h"
+#include "game/cameras/head_movement.h"
 #include "game/cameras/nuv_orbit_camera.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/cameras/view_port_camera.h"
@@ -48,6 +49,7 @@ engine::Camera* MainCamera(Scene& scene) {
     object->AddComponent<ViewPortCamera>()->SetEnabled(false);
     object->AddComponent<NuvOrbitCamera>()->SetEnabled(false);
     object->AddComponent<CabController>();
+    object->AddComponent<GameCamera>();
     BuildCabInteriors(object->transform(), *object->AddComponent<CameraController>());
     return camera;
 }
@@ -126,7 +128,11 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 return;
             BuildStations(scene, **world);
             BuildMailPosts(scene, **world);
+<<<<<<< HEAD
             BuildWeather(scene, **world);
+=======
+            BuildStationSpotlights(scene, **world);
+>>>>>>> main
         },
         Controllers,
     };
