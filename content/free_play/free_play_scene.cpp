@@ -128,11 +128,8 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 return;
             BuildStations(scene, **world);
             BuildMailPosts(scene, **world);
-<<<<<<< HEAD
             BuildWeather(scene, **world);
-=======
             BuildStationSpotlights(scene, **world);
->>>>>>> main
         },
         Controllers,
     };
