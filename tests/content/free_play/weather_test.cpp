@@ -79,7 +79,7 @@ TEST_F(WeatherSceneTest, AtNightTheHeadlightIsOnTheWindowsLitAndTheSkyDark) {
         }
     EXPECT_GT(windows, 12);  // the stages a station is not upgraded to yet too
     const engine::RenderSettings& night = engine::RenderSettings::current();
-    EXPECT_GT(night.dome.stars, 0.5f);
+    EXPECT_GT(night.dome.stars, 0.4f);  // a clear night or one with scattered clouds
     EXPECT_LT(night.skyTopColor.b, 0.1f);
     EXPECT_LT(engine::Light::sun()->intensity, 0.3f);
 }
