@@ -29,6 +29,14 @@ std::optional<int> Number(std::string_view text) {
     return n;
 }
 
+std::optional<float> Decimal(std::string_view text) {
+    float f = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return f;
+}
+
 const std::string& TrainHelp() {
     static const std::string text =
         "the train the autopilot drives, by the name on its card, in any case: " + TrainNames();
@@ -194,6 +202,22 @@ const std::vector<OptionRow>& Table() {
              if (!n || *n < 0 || *n > 5)
                  return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
              o.quality = *n;
+             return std::nullopt;
+         }},
+        {"--hour", "H", "start the day at hour H, 0 to 24 (12.5 is half past noon)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto h = Decimal(v);
+             if (!h || !(*h >= 0 && *h <= 24))
+                 return "--hour needs an hour from 0 to 24, not '" + std::string(v) + "'";
+             o.hour = *h;
+             return std::nullopt;
+         }},
+        {"--weather", "sun|lightRain|heavyRain|lightSnow|heavySnow", "start in that weather",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.weather = ParseWeatherType(v);
+             if (!o.weather)
+                 return "--weather takes sun, lightRain, heavyRain, lightSnow or heavySnow, not '" +
+                        std::string(v) + "'";
              return std::nullopt;
          }},
         {"--audio-out", "FILE",

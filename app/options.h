@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/weather_names.h"
+
 namespace railmoor::app {
 
 struct Options {
@@ -42,6 +44,9 @@ struct Options {
     std::string adsResult;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
+    // The hour the day cycle starts at (0 to 24) and the weather the run starts in.
+    std::optional<float> hour;
+    std::optional<WeatherType> weather;
 };
 
 struct ParsedOptions {

@@ -145,6 +145,7 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
             return;
         BuildMailPosts(scene, **world);
         BuildStationSpotlights(scene, **world);
+        BuildWeather(scene, **world);
     });
     steps.push_back(Controllers);
     return steps;
