@@ -5,6 +5,7 @@
 #include "content/scenery/ambient_life.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
+#include "content/scenery/weather_effects.h"
 #include "content/stations/station_templates.h"
 #include "content/vehicles/locomotive_templates.h"
 #include "content/vehicles/wagon_templates.h"
@@ -18,6 +19,7 @@ void RegisterContent() {
     scenery::RegisterSceneryTemplates();
     scenery::RegisterTownBuildingTemplates();
     scenery::RegisterAmbientTemplates();
+    scenery::RegisterWeatherEffectTemplates();
     cargo::RegisterCargoTemplates();
     missions::RegisterMissionTemplates();
 }
