@@ -129,6 +129,7 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 return;
             BuildStations(scene, **world);
             BuildMailPosts(scene, **world);
+            BuildStationSpotlights(scene, **world);
         },
         Controllers,
     };
