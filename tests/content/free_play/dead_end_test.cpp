@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,15 +21,19 @@
 namespace free_play_testing {
 namespace {
 
-// Every control a finger can press on the station HUD, the driving HUD and the minimap canvas:
-// buttons, and the cards and map cities that take a click themselves.
+// The MISSIONS button leaves free play for the mission menu, a scene of its own.
+constexpr const char* kLeavesFreePlay = "ButtonMissions";
+
+// Every control a finger can press on the canvases on screen (the HUDs, the minimap canvas, an ad
+// film, any other menu): buttons, sliders, and the cards and map cities that take a click
+// themselves.
 void CollectControls(engine::Transform& t, std::vector<engine::GameObject*>& controls) {
     engine::GameObject& o = t.gameObject();
     bool pressable =
         o.GetComponent<engine::Button>() != nullptr || o.GetComponent<engine::Slider>() != nullptr;
     for (const auto& c : o.components())
         pressable |= dynamic_cast<engine::IPointerClickHandler*>(c.get()) != nullptr;
-    if (pressable)
+    if (pressable && o.name() != kLeavesFreePlay)
         controls.push_back(&o);
     for (engine::Transform* child : t.children())
         CollectControls(*child, controls);
@@ -36,11 +41,17 @@ void CollectControls(engine::Transform& t, std::vector<engine::GameObject*>& con
 
 std::vector<engine::GameObject*> Controls() {
     std::vector<engine::GameObject*> controls;
-    // The film an ad network shows after a departure is a menu of its own, with its skip button.
-    for (const char* root : {"StationHUD", "GameHUD", "ControlCanvas", HouseFilm::kOverlayName})
-        if (engine::GameObject* object = engine::GameObject::Find(root))
-            CollectControls(object->transform(), controls);
+    for (engine::Canvas* canvas : engine::FindObjectsOfType<engine::Canvas>())
+        if (canvas->isRootCanvas())
+            CollectControls(canvas->transform(), controls);
     return controls;
+}
+
+const std::string& RootName(const engine::GameObject& object) {
+    const engine::Transform* root = &object.transform();
+    while (root->parent())
+        root = root->parent();
+    return root->gameObject().name();
 }
 
 bool Reachable(engine::GameObject& control) {
@@ -69,21 +80,15 @@ std::vector<engine::GameObject*> ReachableControls() {
 }
 
 // While game time stands still, the menu that holds it is on screen: an ad film (it counts down
-// to its skip button), or the minimap canvas with a control of its own within reach.
+// to its skip button), or a menu (the minimap canvas, any canvas but the two HUDs) with a control
+// of its own within reach.
 bool AMenuHoldsTime(const std::vector<engine::GameObject*>& reachable) {
     const engine::GameObject* film = engine::GameObject::Find(HouseFilm::kOverlayName);
     if (film && film->activeInHierarchy())
         return true;
-    auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
-    if (!hub || !hub->canvas->IsEnabled())
-        return false;
-    for (engine::GameObject* control : reachable) {
-        const engine::Transform* root = &control->transform();
-        while (root->parent())
-            root = root->parent();
-        if (root->gameObject().name() == "ControlCanvas")
+    for (engine::GameObject* control : reachable)
+        if (RootName(*control) != "StationHUD" && RootName(*control) != "GameHUD")
             return true;
-    }
     return false;
 }
 
@@ -109,6 +114,7 @@ class DeadEndTest : public GameTest {
     // Seeded presses at random moments on whatever the player could press; after each, some
     // control comes within reach, and stopped time always comes with a menu on screen.
     void PressAtRandom(unsigned seed, int presses) {
+        std::set<std::string> pressedOn;
         std::mt19937 random(seed);
         for (int press = 0; press < presses; ++press) {
             // Fades, films and animations hold the controls for a while; then one must come.
@@ -128,25 +134,29 @@ class DeadEndTest : public GameTest {
             engine::GameObject& control = *reachable[std::uniform_int_distribution<std::size_t>(
                 0, reachable.size() - 1)(random)];
             Pressed(control);
+            pressedOn.insert(RootName(control));
             const engine::Vector2 at = engine::RectTransform::Of(control).ScreenBounds().center();
             engine::EventSystem::PointerDown(kTapFinger, at);
             engine::EventSystem::PointerUp(kTapFinger, at);
             Frames(std::uniform_int_distribution<int>(0, 40)(random));
         }
+        EXPECT_EQ(ActiveScene(), kFreePlaySceneName);
+        for (const char* root : {"StationHUD", "GameHUD", "ControlCanvas"})
+            EXPECT_TRUE(pressedOn.count(root)) << "seed " << seed << " never pressed on " << root;
     }
 
   private:
     static std::string State() {
-        auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
         std::ostringstream out;
-        out << "\nmap menu on " << hub->isMiniMapMenuOn << ", canvas enabled "
-            << hub->canvas->IsEnabled() << ", map shown " << hub->MapScroll->activeInHierarchy();
+        out << "\nscene " << ActiveScene() << ", time scale " << engine::Time::timeScale();
+        if (auto* hub = engine::FindObjectOfType<MiniMapMenuManager>())
+            out << ", map menu on " << hub->isMiniMapMenuOn << ", canvas enabled "
+                << hub->canvas->IsEnabled();
+        if (auto* controller = engine::FindObjectOfType<MenuController>())
+            out << ", station HUD " << controller->mainMenuHUD->activeInHierarchy()
+                << ", driving HUD " << controller->gameHud->activeInHierarchy();
         for (engine::GameObject* control : ReachableControls())
             out << "\n  reachable " << control->name();
-        auto* controller = engine::FindObjectOfType<MenuController>();
-        out << "\ntime scale " << engine::Time::timeScale() << ", station HUD "
-            << controller->mainMenuHUD->activeInHierarchy() << ", driving HUD "
-            << controller->gameHud->activeInHierarchy();
         return out.str();
     }
     std::deque<std::string> trail_;
