@@ -13,6 +13,7 @@
 #include "content/scenery/town_buildings.h"
 #include "content/stations/station_layout.h"
 #include "content/stations/station_templates.h"
+#include "content/terrain_preview.h"
 #include "content/vehicles/locomotive_design.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -269,6 +270,7 @@ std::string SceneName(const Viewpoint& view) {
 }  // namespace
 
 void RegisterPreviewScenes() {
+    RegisterTerrainPreviewScene();
     int index = 100;
     for (const Viewpoint& view : Viewpoints())
         engine::SceneManager::Register(SceneName(view), index++,

@@ -255,8 +255,9 @@ void AddTownLife(engine::Transform& station, CityAnbient region, unsigned seed) 
                random);
 
     AddRoad(life->transform());
-    // Two lanes, driven on the right as the picture shows it, turning round at each end. A vehicle waits when a pause
-    // point becomes its target, so each stop line lies just past the point before one.
+    // Two lanes, driven on the right as the picture shows them, turning round at each end. A
+    // vehicle waits when a pause point becomes its target, so each stop line lies just past
+    // the point before one.
     const float up = kRoadWest + 1.6f, down = kRoadEast - 1.6f, mid = (up + down) / 2;
     const std::array<LoopPoint, 12> road{{
         {{up, kAsphaltTop, -72}},
