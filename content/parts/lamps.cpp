@@ -7,6 +7,8 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/render/light.h"
+#include "engine/render/particle_system.h"
+#include "game/world/lamp_glow.h"
 #include "game/world/light_finder.h"
 
 namespace railmoor::parts {
@@ -39,6 +41,8 @@ engine::Light& AddHeadlight(VehicleParts& vehicle, const Vector3& position, floa
     light->range = 90;
     light->spotAngle = 38;
     light->SetEnabled(false);
+    MakeHalo(*lamp.AddComponent<engine::ParticleSystem>(), radius * 9);
+    lamp.AddComponent<LampGlow>();
     // One per locomotive: it switches every headlight of it at dusk and dawn.
     if (!vehicle.root.GetComponent<LightFinder>())
         vehicle.root.AddComponent<LightFinder>();
