@@ -6,6 +6,7 @@
 
 #include "content/free_play/menu_preview.h"
 #include "content/free_play/train_roster.h"
+#include "game/data/mission_trains.h"
 
 namespace railmoor::app {
 namespace {
@@ -39,6 +40,20 @@ std::optional<float> Decimal(std::string_view text) {
 const std::string& TrainHelp() {
     static const std::string text =
         "the train the autopilot drives, by the name on its card, in any case: " + TrainNames();
+    return text;
+}
+
+std::string MissionTrainNames() {
+    std::string names;
+    for (const MissionTrain& train : kMissionTrains)
+        names += (names.empty() ? "" : ", ") + std::string(train.key);
+    return names;
+}
+
+const std::string& MissionHelp() {
+    static const std::string text =
+        "with --autopilot: play LEGS routes of this mission train, from its current one: " +
+        MissionTrainNames();
     return text;
 }
 
@@ -111,6 +126,14 @@ const std::vector<OptionRow>& Table() {
                  return "--train: no train is called '" + std::string(v) + "'; the trains are " +
                         TrainNames();
              o.train = std::string(entry->shortName);
+             return std::nullopt;
+         }},
+        {"--mission", "TRAIN", MissionHelp(),
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (!FindMissionTrain(v))
+                 return "--mission: no mission train is called '" + std::string(v) +
+                        "'; they are " + MissionTrainNames();
+             o.mission = std::string(v);
              return std::nullopt;
          }},
         {"--heavy", "",

@@ -27,6 +27,8 @@ struct Options {
     bool trade = false;
     // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
     std::optional<std::string> train;
+    // The autopilot plays this mission train's current routes instead of free play ("LS08").
+    std::optional<std::string> mission;
     // Before the autopilot drives: every slot of its train holds a full wagon.
     bool heavy = false;
     // The autopilot's first leg runs flat out into a derailment.
