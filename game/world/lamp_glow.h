@@ -1,11 +1,11 @@
 #pragma once
-// The halo round a lit lamp: the particle system on the lamp's object glows while the lamp's
-// light is on, whoever switched it.
+// The halo round a lit lamp: its child "Halo" is shown while the lamp's light is on, whoever
+// switched it.
 #include "engine/core/component.h"
 
 namespace engine {
+class GameObject;
 class Light;
-class ParticleSystem;
 }  // namespace engine
 
 namespace railmoor {
@@ -17,12 +17,9 @@ class LampGlow : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    // Both on this component's own object, so they live as long as it does.
+    // The light on this component's object and the halo below it live as long as it does.
     engine::Light* light_ = nullptr;
-    engine::ParticleSystem* halo_ = nullptr;
+    engine::GameObject* halo_ = nullptr;
 };
-
-// Sets `halo` up as a steady soft glow of `size` metres at its object's centre.
-void MakeHalo(engine::ParticleSystem& halo, float size);
 
 }  // namespace railmoor
