@@ -2,6 +2,9 @@
 // derailment or by running through a stop, and a route that cannot start.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -41,9 +44,9 @@ class MissionSceneTest : public ::testing::Test {
         VortTrainEngine::instance = nullptr;
     }
 
-    // The scene on route `index` of LS08 until the convoy is handed to the driver.
-    MissionController& Start(int32_t index = 0) {
-        missions::StoreStartedRoute("LS08", index);
+    // The scene on route 0 of LS08 until the convoy is handed to the driver.
+    MissionController& Start() {
+        missions::StoreStartedRoute("LS08", 0);
         engine::SceneManager::LoadScene(kMissionSceneName);
         for (int i = 0; i < 40 && !Controller(); ++i)
             Frames(1);
@@ -137,11 +140,18 @@ TEST_F(MissionSceneTest, RunningThroughTheStopLosesTheRoute) {
 
 TEST_F(MissionSceneTest, ALockedRouteDoesNotStart) {
     engine::LogCapture log;
-    MissionController& controller = Start(3);
-    EXPECT_EQ(controller.state(), State::Unavailable);
-    EXPECT_EQ(controller.Locomotive(), nullptr);
+    missions::StoreStartedRoute("LS08", 3);
+    engine::SceneManager::LoadScene(kMissionSceneName);
+    // The controller decides as it starts and leaves within that frame: listen to what it says.
+    std::vector<std::string> lines;
+    for (int i = 0; i < 40 && lines.empty(); ++i) {
+        if (MissionController* controller = Controller(); controller && !controller->report)
+            controller->report = [&lines](const std::string& line) { lines.push_back(line); };
+        Frames(1);
+    }
+    EXPECT_EQ(lines, std::vector<std::string>{"mission unavailable LS08 3"}) << "never placed";
     EXPECT_TRUE(log.Contains("route 3 of LS08 is locked"));
-    Frames(2);
+    Frames(3);
     EXPECT_NE(ActiveScene(), kMissionSceneName) << "straight back to the menu";
 }
 
