@@ -119,5 +119,34 @@ TEST_F(CameraTest, TheShowcaseShowsEachViewpointForThreeSecondsDollyingForward) 
     EXPECT_EQ(camera->transform().position(), at) << "the departure ended the showcase";
 }
 
+TEST_F(CameraTest, ATurnedConvoyRestartsTheShowcaseAndSetsUpTheDrivingViewAgain) {
+    for (int i = 0; i < CameraController::kShowcasePivots; ++i) {
+        engine::GameObject* point =
+            engine::CreateGameObject("PivotCamera" + std::to_string(i), &pivot->transform());
+        point->transform().SetLocalPosition({4, 3, -20.0f - static_cast<float>(i)});
+    }
+    CameraController::ChangeToNewTrain();
+    Frames(1, CameraController::kChangeDelay + 0.01);
+    Frames(60, 0.025);  // well into the first viewpoint's dolly
+    ASSERT_EQ(controller->cameraIndexMenu, 0);
+    locomotive->transform().Rotate({0, 180, 0});
+    CameraController::ConvoyTurned();
+    const engine::Transform& first = *controller->listOfCameraPivots[0];
+    EXPECT_EQ(controller->cameraIndexMenu, 0);
+    EXPECT_TRUE(engine::Vector3::ApproxEquals(camera->transform().position(), first.position()))
+        << "at the turned first viewpoint, not where the old one was";
+    EXPECT_TRUE(engine::Vector3::ApproxEquals(camera->transform().forward(), first.forward()));
+
+    // On the road the fixed-offset view measures its offset again behind the turned engine.
+    CameraController::EndShowcase();
+    e->SetCamera(2);
+    locomotive->transform().Rotate({0, 180, 0});
+    CameraController::ConvoyTurned();
+    EXPECT_EQ(e->cameraIndex, 2);
+    Frames(1);
+    EXPECT_TRUE(engine::Vector3::ApproxEquals(
+        camera->transform().position(), pivot->transform().TransformPoint({0, 7.5f, -15}), 1e-3f));
+}
+
 }  // namespace
 }  // namespace railmoor::camera_testing
