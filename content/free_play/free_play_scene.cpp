@@ -97,8 +97,7 @@ void Controllers(Scene& scene) {
 
 }  // namespace
 
-std::vector<engine::SceneStep> FreePlaySceneSteps() {
-    auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
+std::vector<engine::SceneStep> RailwayWorldSteps(SharedWorld world) {
     return {
         [world](Scene& scene) {
             *world = PackagedFreePlayWorld();
@@ -124,14 +123,23 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 BuildScenery(scene, **world);
         },
         [world](Scene& scene) {
-            if (!*world)
-                return;
-            BuildStations(scene, **world);
-            BuildMailPosts(scene, **world);
-            BuildStationSpotlights(scene, **world);
+            if (*world)
+                BuildStations(scene, **world);
         },
-        Controllers,
     };
+}
+
+std::vector<engine::SceneStep> FreePlaySceneSteps() {
+    auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
+    std::vector<engine::SceneStep> steps = RailwayWorldSteps(world);
+    steps.push_back([world](Scene& scene) {
+        if (!*world)
+            return;
+        BuildMailPosts(scene, **world);
+        BuildStationSpotlights(scene, **world);
+    });
+    steps.push_back(Controllers);
+    return steps;
 }
 
 }  // namespace railmoor

@@ -14,6 +14,7 @@
 #include "engine/resources/resources.h"
 #include "game/data/mission_trains.h"
 #include "game/missions/mission_progress.h"
+#include "game/missions/tutorial_manager.h"
 #include "toolkit/pref_keys.h"
 
 namespace railmoor {
@@ -170,6 +171,20 @@ TEST_F(TrainConfigTest, NoStartedRouteInAFreshStore) {
     EXPECT_FALSE(missions::ReadStartedRoute());
     EXPECT_FALSE(missions::IsRouteUnlocked(kKey, 1));
     EXPECT_TRUE(missions::IsRouteUnlocked(kKey, 0));
+}
+
+}  // namespace
+}  // namespace railmoor
+
+namespace railmoor {
+namespace {
+
+TEST(TutorialManagerTest, WakesWithItsOneGreetingStep) {
+    engine::Runtime runtime;
+    auto* tutorial = engine::CreateGameObject("Tutorial")->AddComponent<TutorialManager>();
+    ASSERT_EQ(tutorial->steps().size(), 1u);
+    EXPECT_EQ(tutorial->steps()[0].text, "Oi");
+    EXPECT_FLOAT_EQ(tutorial->steps()[0].delay, 12);
 }
 
 }  // namespace
