@@ -86,6 +86,20 @@ TEST_F(OrbitTest, ADragThatStartedOnAControlStillCountsAsATouch) {
     engine::Input::SetTouches({});
 }
 
+TEST_F(OrbitTest, AHeldOrbitStaysWhereItIsHeldPastTheReturnTime) {
+    e->SetCamera(0);
+    locomotive->transform().SetEulerAngles({0, 30, 0});
+    for (int i = 0; i < static_cast<int>(NuvOrbitCamera::kReturnAfter * 30) * 2; ++i) {
+        HUDClickManager::HoldOrbit(90);
+        Frames(1);
+    }
+    EXPECT_TRUE(orbit->IsEnabled()) << "no return while it is held";
+    const engine::Vector3 local =
+        locomotive->transform().InverseTransformPoint(camera->transform().position());
+    EXPECT_GT(local.x, orbit->distance * 0.8f) << "on the locomotive's right";
+    EXPECT_NEAR(local.z, 0, 1);
+}
+
 TEST_F(CameraTest, TheShowcaseShowsEachViewpointForThreeSecondsDollyingForward) {
     for (int i = 0; i < CameraController::kShowcasePivots; ++i) {
         engine::GameObject* point =
