@@ -33,7 +33,7 @@ struct AutopilotSession {
     // The driving view on the road, 0..6; -1 keeps the usual one.
     int camera = -1;
     // Degrees round the locomotive to hold the drag orbit camera at on the road; unset leaves it.
-    std::optional<float> orbit;
+    std::optional<float> orbit = {};
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg
