@@ -7,6 +7,7 @@
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/reward_offers.h"
 #include "content/free_play/scene_items.h"
+#include "content/settings/settings_screen_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -52,6 +53,17 @@ engine::Camera* MainCamera(Scene& scene) {
     return camera;
 }
 
+// The settings screen, opened by a gear beside the map button of the station HUD and by one
+// beside the map's close button.
+void Settings(Scene& scene, const StationHud& station, MiniMapMenuManager& hub) {
+    SettingsScreen* screen = BuildSettingsScreen(scene);
+    if (engine::Transform* right =
+            station.canvas->transform().Find("BannerControll/MoveToRightAnims"))
+        AddGearButton(right->gameObject(), ui_kit::anchor::kTopRight, {-168, -32}, 96, *screen);
+    if (hub.MapScroll)
+        AddGearButton(*hub.MapScroll, ui_kit::anchor::kTopRight, {-144, -24}, 100, *screen);
+}
+
 // The controllers, the HUDs and the wiring between them.
 void Controllers(Scene& scene) {
     engine::Camera* camera = MainCamera(scene);
@@ -60,6 +72,7 @@ void Controllers(Scene& scene) {
     MiniMapMenuManager* hub = BuildControlCanvas(scene);
     Overlay overlay = BuildOverlay(scene);
     BuildRewardOffers(scene, station, driving);
+    Settings(scene, station, *hub);
 
     GameObject* controller = scene.CreateObject("GameController");
     auto* menu = controller->AddComponent<MenuController>();

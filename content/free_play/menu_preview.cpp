@@ -13,14 +13,20 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/settings_screen.h"
 
 namespace railmoor {
 namespace {
 
-constexpr std::array<std::string_view, 3> kMenus{"map", "offer", "wagons"};
+constexpr std::array<std::string_view, 4> kMenus{"map", "offer", "wagons", "settings"};
 // Frames after the scene's start: the fade is over, then the carousel has slid open.
 constexpr int kFirstStep = 45;
 constexpr int kSecondStep = 90;
+
+void OpenSettings() {
+    if (auto* settings = engine::FindObjectOfType<SettingsScreen>())
+        settings->Open();
+}
 
 class MenuPreview : public engine::Component {
   public:
@@ -37,6 +43,8 @@ class MenuPreview : public engine::Component {
                 hub->SetMapOpen(true);
             else if (menu == "offer")
                 hub->OnMiniMapDetailShowOutside(Cities::Winnipeg);
+            else if (menu == "settings")
+                OpenSettings();
             else
                 for (ButtonTrain* button : engine::FindObjectsOfType<ButtonTrain>())
                     if (button->index == menus->convoyManager.SelectedTrainIndex)
