@@ -19,6 +19,10 @@ run_preset() {
 }
 
 run_preset release
+if [ "${CI:-}" = "true" ]; then
+  # A CI machine's disk is small: the optimised build goes before the sanitizer build takes its room.
+  rm -rf build/release
+fi
 if [ "${CI:-}" = "true" ] || [ "${RAILMOOR_SANITIZE:-}" = "1" ]; then
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     run_preset asan

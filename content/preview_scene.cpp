@@ -23,6 +23,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/render_settings.h"
 #include "engine/resources/templates.h"
+#include "game/cameras/nuv_mouse_orbit_vort.h"
 #include "game/data/wagon.h"
 #include "game/economy/citie_manager.h"
 #include "game/track/convoy_assembly.h"
@@ -200,6 +201,12 @@ void Camera(engine::Scene& scene, const Viewpoint& view) {
     camera->fieldOfView = view.fieldOfView;
     camera->nearClipPlane = 0.3f;
     camera->farClipPlane = 1500;
+    // Drag to look round what the viewpoint shows; the wheel or a pinch zooms.
+    GameObject* centre = scene.CreateObject("OrbitCentre");
+    centre->transform().SetPosition(view.target);
+    auto* orbit = object->AddComponent<NuvMouseOrbitVort>();
+    orbit->myTarget = &centre->transform();
+    orbit->OrbitFrom(view.eye);
 }
 
 void BuildYard(engine::Scene& scene, const Viewpoint& view) {

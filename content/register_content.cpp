@@ -1,6 +1,7 @@
 #include "content/register_content.h"
 
 #include "content/cargo/cargo_templates.h"
+#include "content/missions/mission_templates.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "content/stations/station_templates.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     scenery::RegisterSceneryTemplates();
     scenery::RegisterTownBuildingTemplates();
     cargo::RegisterCargoTemplates();
+    missions::RegisterMissionTemplates();
 }
 
 }  // namespace railmoor

@@ -16,6 +16,7 @@
 #include "game/cameras/button_change_camera.h"
 #include "game/cameras/cab_controller.h"
 #include "game/cameras/camera_controller.h"
+#include "game/cameras/head_movement.h"
 #include "game/cameras/nuv_orbit_camera.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/cameras/view_port_camera.h"
@@ -49,6 +50,7 @@ engine::Camera* MainCamera(Scene& scene) {
     object->AddComponent<ViewPortCamera>()->SetEnabled(false);
     object->AddComponent<NuvOrbitCamera>()->SetEnabled(false);
     object->AddComponent<CabController>();
+    object->AddComponent<GameCamera>();
     BuildCabInteriors(object->transform(), *object->AddComponent<CameraController>());
     return camera;
 }
@@ -139,6 +141,7 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 return;
             BuildStations(scene, **world);
             BuildMailPosts(scene, **world);
+            BuildStationSpotlights(scene, **world);
         },
         Controllers,
     };

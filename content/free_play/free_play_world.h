@@ -17,6 +17,7 @@ namespace railmoor {
 
 class CitieManager;
 class RailwayController;
+class SpotLightController;
 
 struct FreePlayWorld {
     RailwayWorld world;
@@ -44,5 +45,8 @@ std::vector<CitieManager*> BuildStations(engine::Scene& scene, const FreePlayWor
 // The mail posts on both sides of the line, with the places where the bags hang for the mail
 // hook, handed to the rails controller that lays the bags at each departure.
 RailwayController* BuildMailPosts(engine::Scene& scene, const FreePlayWorld& world);
+// A floodlight place at both ends of every station's platform, under the controller that puts
+// the masts up for the running direction at each departure.
+SpotLightController* BuildStationSpotlights(engine::Scene& scene, const FreePlayWorld& world);
 
 }  // namespace railmoor

@@ -9,9 +9,14 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/terrain_renderer.h"
+#include "game/world/terrain_neighbor.h"
+#include "game/world/terrain_tiles.h"
 
 namespace railmoor {
 namespace {
+
+// 4 x 4 tiles of 128 cells: each tile draws as 4 x 4 chunks, as many as the one field had.
+constexpr int kTilesPerSide = 4;
 
 // Lowers the ground under the line from a few metres outside a tunnel's mouth to a little way
 // in (`inwards` is +1 where the line enters along the path, -1 where it leaves), so that the
@@ -69,13 +74,33 @@ void BuildGround(engine::Scene& scene, const FreePlayWorld& world) {
         DigMouth(heights, terrain, world.line, tunnel.startDistance, 1);
         DigMouth(heights, terrain, world.line, tunnel.startDistance + tunnel.length, -1);
     }
-    engine::GameObject* object = scene.CreateObject("Terrain");
-    object->transform().SetPosition({terrain.originX, 0, terrain.originZ});
-    auto* renderer = object->AddComponent<engine::TerrainRenderer>();
-    // The snow region's mountains keep their snow; the plains stay green.
-    renderer->snowHeight = 95;
-    renderer->SetHeights(terrain.resolution, terrain.cellSize * (terrain.resolution - 1),
-                         std::move(heights));
+    engine::GameObject* parent = scene.CreateObject("Terrain");
+    std::vector<TerrainTile> tiles = SliceTerrain(terrain, heights, kTilesPerSide);
+    std::vector<engine::TerrainRenderer*> renderers;
+    for (TerrainTile& tile : tiles) {
+        engine::GameObject* object = engine::CreateGameObject(
+            TerrainNeighbor::TileName(tile.row, tile.column), &parent->transform());
+        object->transform().SetPosition({tile.originX, 0, tile.originZ});
+        auto* renderer = object->AddComponent<engine::TerrainRenderer>();
+        // The snow region's mountains keep their snow; the plains stay green.
+        renderer->snowHeight = 95;
+        renderer->SetHeights(tile.resolution, tile.size, std::move(tile.heights));
+        renderers.push_back(renderer);
+    }
+    auto at = [&](int row, int column) -> engine::TerrainRenderer* {
+        if (row < 0 || column < 0 || row >= kTilesPerSide || column >= kTilesPerSide)
+            return nullptr;
+        return renderers[static_cast<size_t>(row * kTilesPerSide + column)];
+    };
+    for (const TerrainTile& tile : tiles) {
+        auto* neighbor = renderers[static_cast<size_t>(tile.row * kTilesPerSide + tile.column)]
+                             ->gameObject()
+                             .AddComponent<TerrainNeighbor>();
+        neighbor->left = at(tile.row, tile.column - 1);
+        neighbor->top = at(tile.row + 1, tile.column);
+        neighbor->right = at(tile.row, tile.column + 1);
+        neighbor->bottom = at(tile.row - 1, tile.column);
+    }
 }
 
 }  // namespace railmoor

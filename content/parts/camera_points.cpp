@@ -5,6 +5,7 @@
 #include "content/parts/vehicle_parts.h"
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
+#include "game/cameras/head_movement.h"
 
 namespace railmoor::parts {
 
@@ -21,7 +22,13 @@ struct Viewpoint {
 }  // namespace
 
 void AddCameraPoints(VehicleParts& vehicle, const Vector3& driverEye, float length) {
-    vehicle.AddChild("PivotMenuCameras", driverEye - Vector3{0, 2, 0});
+    engine::GameObject& pivot = vehicle.AddChild("PivotMenuCameras", driverEye - Vector3{0, 2, 0});
+    // The driver's head in the cab view, switched on by the view itself.
+    engine::GameObject* head = engine::CreateGameObject("CabHead", &pivot.transform());
+    head->transform().SetLocalPosition({0, 2, 0});
+    auto* sway = head->AddComponent<HeadMovement>();
+    sway->takesCameraAtStart = false;
+    sway->pressSwitchesNode = false;
     const float h = length / 2;
     // Front quarter low, the far side, high over the train behind, and nearly head on.
     const Viewpoint views[] = {

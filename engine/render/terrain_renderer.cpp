@@ -22,6 +22,7 @@ float Speckle(float x, float z) {
 
 TerrainRenderer::TerrainRenderer() {
     material.useVertexColor = true;
+    Alive().push_back(this);
 }
 
 void TerrainRenderer::SetHeights(int resolution, float size, std::vector<float> heights) {
@@ -32,23 +33,115 @@ void TerrainRenderer::SetHeights(int resolution, float size, std::vector<float> 
     int cells = resolution_ - 1;
     int per_chunk = std::max(chunkCells, 1);
     chunks_per_side_ = (cells + per_chunk - 1) / per_chunk;
-    chunk_height_range_.assign(static_cast<size_t>(chunkCount()), {1e30f, -1e30f});
-    for (int iz = 0; iz < resolution_; ++iz) {
-        for (int ix = 0; ix < resolution_; ++ix) {
-            // A sample on a chunk border belongs to the chunks on both sides.
-            float h = Sample(ix, iz);
-            for (int cz : {(iz - 1) / per_chunk, iz / per_chunk}) {
-                for (int cx : {(ix - 1) / per_chunk, ix / per_chunk}) {
-                    if (cx < 0 || cz < 0 || cx >= chunks_per_side_ || cz >= chunks_per_side_)
-                        continue;
-                    auto& range =
-                        chunk_height_range_[static_cast<size_t>(cz * chunks_per_side_ + cx)];
-                    range.first = std::min(range.first, h);
-                    range.second = std::max(range.second, h);
-                }
-            }
+    chunk_height_range_.assign(static_cast<size_t>(chunkCount()), {0.0f, 0.0f});
+    for (int chunk = 0; chunk < chunkCount(); ++chunk)
+        RefreshRange(chunk);
+    built_.clear();
+    ++revision_;
+}
+
+void TerrainRenderer::RefreshRange(int chunk) {
+    // A sample on a chunk border belongs to the chunks on both sides.
+    int per_chunk = std::max(chunkCells, 1);
+    int cx = chunk % chunks_per_side_, cz = chunk / chunks_per_side_;
+    float low = 1e30f, high = -1e30f;
+    for (int iz = cz * per_chunk; iz <= std::min((cz + 1) * per_chunk, resolution_ - 1); ++iz)
+        for (int ix = cx * per_chunk; ix <= std::min((cx + 1) * per_chunk, resolution_ - 1); ++ix) {
+            low = std::min(low, Sample(ix, iz));
+            high = std::max(high, Sample(ix, iz));
         }
-    }
+    chunk_height_range_[static_cast<size_t>(chunk)] = {low, high};
+}
+
+void TerrainRenderer::RefreshChunks(int x0, int z0, int x1, int z1) {
+    if (chunks_per_side_ == 0)
+        return;
+    // One sample more on each side: the normals there read the changed samples.
+    int per_chunk = std::max(chunkCells, 1);
+    auto first = [&](int i) { return std::clamp((i - 2) / per_chunk, 0, chunks_per_side_ - 1); };
+    auto last = [&](int i) { return std::clamp((i + 1) / per_chunk, 0, chunks_per_side_ - 1); };
+    for (int cz = first(z0); cz <= last(z1); ++cz)
+        for (int cx = first(x0); cx <= last(x1); ++cx) {
+            int chunk = cz * chunks_per_side_ + cx;
+            RefreshRange(chunk);
+            for (int lod = 0; lod <= maxLod(); ++lod)
+                built_.erase({chunk, lod});
+        }
+    ++revision_;
+}
+
+std::vector<float> TerrainRenderer::GetHeights(int x0, int z0, int w, int l) const {
+    std::vector<float> block;
+    block.reserve(static_cast<size_t>(std::max(w, 0) * std::max(l, 0)));
+    for (int j = 0; j < l; ++j)
+        for (int i = 0; i < w; ++i)
+            block.push_back(Sample(x0 + i, z0 + j));
+    return block;
+}
+
+void TerrainRenderer::SetHeightsBlock(int x0, int z0, int w, int l,
+                                      const std::vector<float>& block) {
+    if (w <= 0 || l <= 0 || block.size() < static_cast<size_t>(w) * static_cast<size_t>(l))
+        return;
+    for (int j = 0; j < l; ++j)
+        for (int i = 0; i < w; ++i) {
+            int ix = x0 + i, iz = z0 + j;
+            if (ix < 0 || iz < 0 || ix >= resolution_ || iz >= resolution_)
+                continue;
+            heights_[static_cast<size_t>(iz) * static_cast<size_t>(resolution_) +
+                     static_cast<size_t>(ix)] = block[static_cast<size_t>(j * w + i)];
+        }
+    RefreshChunks(x0, z0, x0 + w - 1, z0 + l - 1);
+}
+
+void TerrainRenderer::SetSplatMap(int width, int height, int layers, std::vector<float> weights) {
+    splat_width_ = std::max(width, 0);
+    splat_height_ = std::max(height, 0);
+    splat_layers_ = std::max(layers, 0);
+    splat_ = std::move(weights);
+    splat_.resize(static_cast<size_t>(splat_width_) * static_cast<size_t>(splat_height_) *
+                      static_cast<size_t>(splat_layers_),
+                  0.0f);
+    built_.clear();
+    ++revision_;
+}
+
+std::vector<float> TerrainRenderer::GetAlphamaps(int x0, int z0, int w, int h) const {
+    std::vector<float> block;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            for (int k = 0; k < splat_layers_; ++k)
+                block.push_back(splat_[static_cast<size_t>(
+                    ((z0 + j) * splat_width_ + x0 + i) * splat_layers_ + k)]);
+    return block;
+}
+
+void TerrainRenderer::SetAlphamaps(int x0, int z0, int w, int h, const std::vector<float>& block) {
+    size_t layers = static_cast<size_t>(splat_layers_);
+    if (w <= 0 || h <= 0 || x0 < 0 || z0 < 0 || x0 + w > splat_width_ || z0 + h > splat_height_ ||
+        block.size() < static_cast<size_t>(w) * static_cast<size_t>(h) * layers)
+        return;
+    for (int j = 0; j < h; ++j)
+        for (int i = 0; i < w; ++i)
+            for (size_t k = 0; k < layers; ++k)
+                splat_[static_cast<size_t>((z0 + j) * splat_width_ + x0 + i) * layers + k] =
+                    block[static_cast<size_t>(j * w + i) * layers + k];
+    // The samples under the changed cells.
+    float cell_x = size_ / static_cast<float>(splat_width_) / cellSize();
+    float cell_z = size_ / static_cast<float>(splat_height_) / cellSize();
+    RefreshChunks(static_cast<int>(static_cast<float>(x0) * cell_x),
+                  static_cast<int>(static_cast<float>(z0) * cell_z),
+                  static_cast<int>(static_cast<float>(x0 + w) * cell_x) + 1,
+                  static_cast<int>(static_cast<float>(z0 + h) * cell_z) + 1);
+}
+
+void TerrainRenderer::SetNeighbors(TerrainRenderer* left, TerrainRenderer* top,
+                                   TerrainRenderer* right, TerrainRenderer* bottom) {
+    left_ = left;
+    top_ = top;
+    right_ = right;
+    bottom_ = bottom;
+    // The edge normals change with the neighbours.
     built_.clear();
     ++revision_;
 }
@@ -83,12 +176,24 @@ float TerrainRenderer::SampleHeight(const Vector3& world) const {
     return transform().TransformPoint({local.x, HeightAt(local.x, local.z), local.z}).y;
 }
 
+float TerrainRenderer::HeightAcross(float x, float z) const {
+    if (x < 0 && left_)
+        return left_->HeightAt(x + left_->size(), z);
+    if (x > size_ && right_)
+        return right_->HeightAt(x - size_, z);
+    if (z < 0 && bottom_)
+        return bottom_->HeightAt(x, z + bottom_->size());
+    if (z > size_ && top_)
+        return top_->HeightAt(x, z - size_);
+    return HeightAt(x, z);
+}
+
 Vector3 TerrainRenderer::NormalAt(float x, float z) const {
     float d = cellSize();
     if (d <= 0)
         return Vector3::up;
-    float dx = HeightAt(x + d, z) - HeightAt(x - d, z);
-    float dz = HeightAt(x, z + d) - HeightAt(x, z - d);
+    float dx = HeightAcross(x + d, z) - HeightAcross(x - d, z);
+    float dz = HeightAcross(x, z + d) - HeightAcross(x, z - d);
     return Vector3{-dx, 2 * d, -dz}.Normalized();
 }
 
@@ -126,10 +231,35 @@ const std::shared_ptr<Mesh>& TerrainRenderer::ChunkMesh(int chunk, int lod) {
 }
 
 Color TerrainRenderer::ColorAt(float x, float z, float height, const Vector3& normal) const {
-    Color ground = Color::Lerp(grassColor, dryGrassColor, Speckle(x, z));
+    // The speckle follows the world, so that it runs on across the tiles' seams.
+    Vector3 origin = transform().position();
+    Color ground = Color::Lerp(grassColor, dryGrassColor, Speckle(x + origin.x, z + origin.z));
     float slope = 1 - normal.y;
     Color c = Color::Lerp(ground, rockColor, Mathf::SmoothStep(0, 1, (slope - 0.12f) / 0.2f));
-    return Color::Lerp(c, snowColor, Mathf::Clamp01((height - snowHeight) / 20));
+    return SplatColor(x, z, Color::Lerp(c, snowColor, Mathf::Clamp01((height - snowHeight) / 20)));
+}
+
+Color TerrainRenderer::SplatColor(float x, float z, const Color& natural) const {
+    if (splat_layers_ < 2 || splat_width_ == 0 || splat_height_ == 0 || size_ <= 0)
+        return natural;
+    int cx = std::clamp(static_cast<int>(x / size_ * static_cast<float>(splat_width_)), 0,
+                        splat_width_ - 1);
+    int cz = std::clamp(static_cast<int>(z / size_ * static_cast<float>(splat_height_)), 0,
+                        splat_height_ - 1);
+    const float* w = &splat_[static_cast<size_t>((cz * splat_width_ + cx) * splat_layers_)];
+    float total = 0;
+    Color mixed{0, 0, 0, 0};
+    for (int k = 0; k < splat_layers_; ++k) {
+        float weight = std::max(w[k], 0.0f);
+        const Color& layer =
+            k == 0 ? natural
+            : splatColors.empty()
+                ? natural
+                : splatColors[std::min(static_cast<size_t>(k - 1), splatColors.size() - 1)];
+        mixed = mixed + layer * weight;
+        total += weight;
+    }
+    return total > 0 ? mixed * (1 / total) : natural;
 }
 
 std::shared_ptr<Mesh> TerrainRenderer::BuildChunk(int chunk, int lod) const {
@@ -212,6 +342,23 @@ void TerrainRenderer::OnEnable() {
 }
 void TerrainRenderer::OnDisable() {
     Registry<TerrainRenderer>::Remove(this);
+}
+
+std::vector<TerrainRenderer*>& TerrainRenderer::Alive() {
+    static std::vector<TerrainRenderer*> terrains;
+    return terrains;
+}
+
+TerrainRenderer::~TerrainRenderer() {
+    std::erase(Alive(), this);
+    for (TerrainRenderer* other : Alive()) {
+        for (TerrainRenderer** link :
+             {&other->left_, &other->top_, &other->right_, &other->bottom_})
+            if (*link == this) {
+                *link = nullptr;
+                other->built_.clear();
+            }
+    }
 }
 
 }  // namespace engine

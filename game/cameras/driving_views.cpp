@@ -6,6 +6,7 @@
 #include "game/cameras/cab_controller.h"
 #include "game/cameras/camera_controller.h"
 #include "game/cameras/camera_rig.h"
+#include "game/cameras/head_movement.h"
 #include "game/cameras/nuv_orbit_camera.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/cameras/view_port_camera.h"
@@ -74,6 +75,17 @@ void ChildOf(const CameraRig& rig, engine::Transform& parent, const Vector3& loc
     rig.transform().SetLocalRotation(engine::Quaternion::identity);
 }
 
+// The cab's head node sways the camera in the cab view; it rests in every other view.
+HeadMovement* CabHead(engine::Transform& pivot) {
+    auto heads = pivot.gameObject().GetComponentsInChildren<HeadMovement>(true);
+    return heads.empty() ? nullptr : heads.front();
+}
+
+void RestHead(engine::Transform& pivot) {
+    if (HeadMovement* head = CabHead(pivot))
+        head->disable();
+}
+
 void ShowCabOf(const CameraRig& rig, const VortTrainEngine& locomotive) {
     if (rig.cabOverlays)
         rig.cabOverlays->ShowCab(locomotive.indexOfCab);
@@ -89,8 +101,10 @@ void ShowCabOf(const CameraRig& rig, const VortTrainEngine& locomotive) {
 
 void Apply(const CameraRig& rig, VortTrainEngine& locomotive) {
     engine::Transform& pivot = Pivot(locomotive);
-    ShowExterior(locomotive,
-                 locomotive.cameraIndex != static_cast<int32_t>(CameraView::camera_at_cab));
+    const bool inCab = locomotive.cameraIndex == static_cast<int32_t>(CameraView::camera_at_cab);
+    ShowExterior(locomotive, !inCab);
+    if (!inCab)
+        RestHead(pivot);
     switch (static_cast<CameraView>(locomotive.cameraIndex)) {
         case CameraView::camera_smooth_follow_near:
             Detach(rig);
@@ -125,6 +139,8 @@ void Apply(const CameraRig& rig, VortTrainEngine& locomotive) {
             ViewPortOff(rig);
             FollowOff(rig);
             ChildOf(rig, pivot, {0, 2, 0});
+            if (HeadMovement* head = CabHead(pivot))
+                head->enable();
             HideCab(rig);
             ShowCabOf(rig, locomotive);
             break;
@@ -192,6 +208,7 @@ void Tunnel(VortTrainEngine& locomotive) {
     rig.camera->nearClipPlane = 1;
     HideCab(rig);
     ShowExterior(locomotive, true);
+    RestHead(Pivot(locomotive));
     ViewPortOff(rig);
     FollowOff(rig);
     ChildOf(rig, Pivot(locomotive), {0, 4, -8.5f});

@@ -19,6 +19,7 @@
 #include "game/menus/railway_controller.h"
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
+#include "game/world/spot_light_controller.h"
 #include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
@@ -249,6 +250,8 @@ engine::Routine DeppartButton::StartAniSign() {
         activeHud();
     if (railwayController_)
         railwayController_->OnDeppartButton();
+    if (auto* spotlights = engine::FindObjectOfType<SpotLightController>())
+        spotlights->GetStationSpotPoints();
     CameraController::EndShowcase();
     MenuController::gameStatus = GameStatus::game_play;
     SetActive(animationMode, false);

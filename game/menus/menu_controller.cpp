@@ -124,6 +124,9 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     }
     if (selecteTrainObject) {
         ReleaseCameras(*selecteTrainObject);
+        // Gone at the end of the frame, but no longer running: its last steps would take the
+        // scene out of the station the fresh convoy stands at.
+        selecteTrainObject->SetActive(false);
         engine::Destroy(selecteTrainObject);
     }
     selecteTrainObject = nullptr;

@@ -48,7 +48,9 @@ void StationArrival::operator()(VortTrainEngine& locomotive) const {
         return;
     }
     locomotive.cityIndex = sample.cityIndex;
-    if (std::fabs(locomotive.speed) > kStopSpeed || mainMenuManager->isInStation)
+    // A fresh locomotive stops whatever the scene's state: it stays still until the departure.
+    if (std::fabs(locomotive.speed) > kStopSpeed ||
+        (mainMenuManager->isInStation && !locomotive.firstRun))
         return;
 
     // The economy, the fuel, the achievement and the station reach the disk together.

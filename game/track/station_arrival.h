@@ -4,7 +4,8 @@
 // (|speed| <= 0.05 m/s) the scene switches back to the station: the station HUD comes up, the
 // locomotive and its wagons stop running, the economy is saved, the player gets one fuel and a
 // message, and the station's detail panel opens. A freshly spawned locomotive standing on a
-// platform (its very first step) stops silently: no fuel, no message, no panel.
+// platform stops as it starts, before any step, whatever the scene's state, and silently: no
+// fuel, no message, no panel.
 namespace railmoor {
 
 class MainMenuManager;

@@ -18,7 +18,7 @@ void TrainJoint::OnWaypointIndexSet() {
         targetRotation = path[waypointIndex()].rotation;
 }
 
-void TrainJoint::Start() {
+void TrainJoint::Awake() {
     currentRigidbodyVelocity = GetComponent<engine::Rigidbody>();
     if (engine::Transform* colliders = transform().Find("Colliders")) {
         boxCollider = &colliders->gameObject();

@@ -35,7 +35,8 @@ class TrainJoint : public PathFollower {
 
     const TrainPath& Path() const override;
 
-    void Start() override;
+    // Coupling happens at the station, where the stop may disable the wagon before it ever starts.
+    void Awake() override;
     void FixedUpdate() override { MoveWagon(); }
     void MoveWagon();
 

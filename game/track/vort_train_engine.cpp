@@ -71,6 +71,20 @@ void VortTrainEngine::Start() {
         gameHUD->SetActive(false);
     // The smoke belongs to the locomotive; weather emitters elsewhere in the scene are not it.
     trainSmoke = gameObject().GetComponentInChildren<engine::ParticleSystem>(true);
+    StandOnPath();
+}
+
+void VortTrainEngine::StandOnPath() {
+    const TrainPath& path = Path();
+    if (path.empty())
+        return;
+    targetRotation = path[waypointIndex()].rotation;
+    MoveAlongPath(0);
+    OrientAlongPath(movementDirection);
+    if (!stationCheck)
+        return;
+    stationCheck(*this);
+    firstRun = false;
 }
 
 void VortTrainEngine::FixedUpdate() {

@@ -8,7 +8,9 @@
 // What the rest of the game plugs in, each empty (skipped) until it is set:
 // - `stationCheck` runs in the middle of every step, after the roll impulse and before the roll
 //   smoothing: the station stop, which the station scene controller installs with its partners
-//   when it spawns the convoy. It may disable the locomotive; the step still finishes.
+//   when it spawns the convoy. It may disable the locomotive; the step still finishes. It also
+//   runs once as the locomotive starts (StandOnPath), so a convoy spawned at a platform is
+//   stopped before it ever steps.
 // - `onDropConvoy` receives the vehicle whose roll passed the limit, after DropConvoy has
 //   disabled the locomotive and its wagons: the derailment (rigid bodies, camera, respawn).
 // - `gameHUD` is the driving HUD root, set by the station scene controller (SetGameHud) before
@@ -87,7 +89,8 @@ class VortTrainEngine : public PathFollower {
     bool isAnimated = false;
     float wheelPerimeter = 6.2831855f;
     float engineForce = 0;
-    // True until the end of the first step: a fresh locomotive on a platform stops silently.
+    // True until the locomotive has stood on its path once: a fresh locomotive on a platform
+    // stops silently.
     bool firstRun = true;
     // Set by the first DropConvoy: a convoy derails once, however many vehicles tip together.
     bool dropped = false;
@@ -112,6 +115,9 @@ class VortTrainEngine : public PathFollower {
     void Start() override;
     void FixedUpdate() override;
 
+    // Places a fresh locomotive on its path facing the way it runs and takes its station stop,
+    // before any step: it stands still, disabled, until the departure, and no step turns it.
+    void StandOnPath();
     // One integration step.
     void MoveWagon();
     // Effective convoy mass: wagons on slopes weigh more, less the faster the convoy runs forward

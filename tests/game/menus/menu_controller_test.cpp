@@ -225,6 +225,57 @@ TEST_F(SpawnTest, TheOldConvoyIsGoneByTheNextFrame) {
     EXPECT_NE(menu->selecteTrainObject, old);
 }
 
+// A convoy spawned at a platform stands still, disabled, facing the way it will run, until the
+// departure: a grade under it does not roll it away, and its first steps do not turn it round.
+struct StandingStart {
+    int32_t direction;
+    bool trainChange;  // a second locomotive, spawned by a train button at the station
+};
+
+class StandingStartTest : public FreePlayTest,
+                          public ::testing::WithParamInterface<StandingStart> {};
+
+TEST_P(StandingStartTest, StaysStillAndKeepsItsHeadingThroughTheFirstSteps) {
+    const StandingStart& c = GetParam();
+    engine::prefs::SetInt(kLastDirection, c.direction);
+    StartScene();
+    if (c.trainChange) {
+        Settle();
+        TapTrain(Train::TrainModels::_181);
+        runtime.Frame(kFrame);
+    }
+    VortTrainEngine* locomotive = Locomotive();
+    ASSERT_EQ(locomotive->movementDirection, c.direction);
+    const int32_t i = kStations[0].sample;
+    const float along = 9.0f * kConvoyPointOffset / path[i].distance;
+    const float running = c.direction < 0 ? 180.0f : 0.0f;
+    const float heading = std::fmod(SegmentYaw(i) + along + running, 360.0f);
+    EXPECT_NEAR(Yaw(locomotive->transform()), heading, 0.01f) << "facing its way at once";
+    EXPECT_FALSE(locomotive->IsEnabled());
+    for (TrainJoint* wagon : locomotive->convoy)
+        EXPECT_FALSE(wagon->IsEnabled());
+    EXPECT_TRUE(stationHud->activeSelf());
+
+    // A grade that would roll a running convoy away.
+    for (TrainPathItem& sample : menu->waypoints)
+        sample.inclination = 0.2f;
+    const Vector3 standing = locomotive->transform().position();
+    Settle();
+    EXPECT_LT(Vector3::Distance(locomotive->transform().position(), standing), 1e-4f);
+    EXPECT_NEAR(Yaw(locomotive->transform()), heading, 0.01f);
+
+    for (TrainPathItem& sample : menu->waypoints)
+        sample.inclination = 0;
+    TapDepart();
+    Frames(5);
+    ASSERT_TRUE(locomotive->IsEnabled());
+    EXPECT_NEAR(Yaw(locomotive->transform()), heading, 0.01f) << "no turn on the first steps";
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWays, StandingStartTest,
+                         ::testing::Values(StandingStart{-1, false}, StandingStart{1, false},
+                                           StandingStart{-1, true}, StandingStart{1, true}));
+
 // Watches the fade image once per frame, after every frame tick.
 struct FadeWatch : engine::Component {
     engine::Image* image = nullptr;

@@ -1,0 +1,9 @@
+#include "game/missions/tutorial_manager.h"
+
+namespace railmoor {
+
+void TutorialManager::Awake() {
+    _steps.push_back({kGreeting, kGreetingDelay});
+}
+
+}  // namespace railmoor
