@@ -7,6 +7,7 @@
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/reward_offers.h"
 #include "content/free_play/scene_items.h"
+#include "content/settings/first_start_hint_ui.h"
 #include "content/settings/settings_screen_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -66,6 +67,12 @@ void Settings(Scene& scene, const StationHud& station, MiniMapMenuManager& hub) 
         AddGearButton(*hub.MapScroll, ui_kit::anchor::kTopRight, {-144, -24}, 100, *screen);
 }
 
+// The first drive's three steps, over the driving HUD until dismissed.
+void FirstDriveHint(const DrivingHud& driving) {
+    if (engine::Transform* canvas = driving.root->transform().Find("Canvas"))
+        BuildFirstStartHint(canvas->gameObject());
+}
+
 // The controllers, the HUDs and the wiring between them.
 void Controllers(Scene& scene) {
     engine::Camera* camera = MainCamera(scene);
@@ -75,6 +82,7 @@ void Controllers(Scene& scene) {
     Overlay overlay = BuildOverlay(scene);
     BuildRewardOffers(scene, station, driving);
     Settings(scene, station, *hub);
+    FirstDriveHint(driving);
 
     GameObject* controller = scene.CreateObject("GameController");
     auto* menu = controller->AddComponent<MenuController>();

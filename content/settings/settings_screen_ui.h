@@ -1,7 +1,7 @@
 #pragma once
-// The settings screen: a canvas over the game with the settings on the left (each stepped by
-// its arrows) and the controls on the right (press a chip, then the key or button), and the gear
-// buttons that open it.
+// The settings screen: a canvas over the game with two pages behind tabs, the settings (each
+// stepped by its arrows) and the controls (press a chip, then the new key or button), and the
+// gear buttons that open it.
 #include "content/ui_kit/ui_builder.h"
 
 namespace engine {

@@ -34,9 +34,9 @@ engine::Button* Arrow(engine::GameObject& row, const char* name, float x, float 
 StepperRowParts StepperRow(engine::GameObject& parent, const std::string& name, Vector2 position,
                            Vector2 size, const std::string& caption) {
     engine::GameObject* row = Row(parent, name, position, size, caption);
-    const float side = size.y - 8;
+    const float side = size.y;
     const float left = size.x * kCaptionShare + 24;
-    const float right = size.x - side - 4;
+    const float right = size.x - side;
     engine::Button* previous = Arrow(*row, "Previous", left, side, HudArt::IconArrowLeft);
     engine::Button* next = Arrow(*row, "Next", right, side, HudArt::IconArrowRight);
     engine::GameObject* value =
@@ -50,7 +50,7 @@ BindingRowParts BindingRow(engine::GameObject& parent, const std::string& name, 
     engine::GameObject* row = Row(parent, name, position, size, caption);
     const float left = size.x * kCaptionShare + 24;
     PillButtonParts chip = PillButton(*row, "Binding", anchor::kLeft, {left, 0},
-                                      {size.x - left - 4, size.y - 8}, "", theme::kPanelLight);
+                                      {size.x - left, size.y}, "", theme::kPanelLight);
     // The chip's own label gives way to the two halves: the key, and the controller button.
     chip.label->gameObject().SetActive(false);
     engine::Text* key =

@@ -107,7 +107,7 @@ const std::vector<SettingOption>& SettingOptions() {
          "FRAME RATE CAP",
          {0, 30, 60, 120, 144},
          0},
-        {Setting::UiScale, keys::kSettingUiScale, "UI SCALE", {80, 90, 100, 110, 125, 150}, 100},
+        {Setting::UiScale, keys::kSettingUiScale, "UI SCALE", {80, 90, 100, 110, 125}, 100},
         {Setting::DepartureFilms, keys::kNuvSocialSpendProbability, "DEPARTURE FILMS", kOnOff, 0},
     };
     return options;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/menus/key_bindings.h"
 
@@ -18,10 +19,20 @@ void Show(engine::Text* text, const std::string& value) {
 }  // namespace
 
 void SettingsScreen::Open() {
-    rebinding_ = -1;
-    Refresh();
+    ShowPage(0);
     if (screen)
         screen->SetActive(true);
+}
+
+void SettingsScreen::ShowPage(size_t page) {
+    rebinding_ = -1;
+    Refresh();
+    for (size_t i = 0; i < pages.size(); ++i)
+        if (pages[i])
+            pages[i]->SetActive(i == page);
+    for (size_t i = 0; i < tabs.size(); ++i)
+        if (tabs[i])
+            tabs[i]->color = i == page ? tabShown : tabHidden;
 }
 
 void SettingsScreen::Close() {

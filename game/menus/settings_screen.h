@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/math/color.h"
 #include "game/menus/settings_options.h"
 
 namespace engine {
 class GameObject;
+class Graphic;
 class Text;
 }  // namespace engine
 
@@ -24,13 +26,20 @@ class SettingsScreen : public engine::Component {
 
     // What opens and closes: the screen's own canvas object.
     engine::GameObject* screen = nullptr;
+    // The pages (settings, controls), one shown at a time, and the tab of each, coloured
+    // `tabShown` for the page shown and `tabHidden` for the others.
+    std::vector<engine::GameObject*> pages;
+    std::vector<engine::Graphic*> tabs;
+    engine::Color tabShown, tabHidden;
     // One per entry of SettingOptions(), in its order.
     std::vector<engine::Text*> values;
     // One per entry of kRebindableActions: its key, and its controller button.
     std::vector<engine::Text*> keys;
     std::vector<engine::Text*> buttons;
 
+    // Opens on the first page.
     void Open();
+    void ShowPage(size_t page);
     void Close();
     bool isOpen() const;
     void Step(Setting setting, int direction);

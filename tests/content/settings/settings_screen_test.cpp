@@ -8,6 +8,7 @@
 #include "engine/core/data_dir.h"
 #include "engine/input/input.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "game/menus/key_bindings.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -46,16 +47,17 @@ class SettingsScreenTest : public GameTest {
         const auto& options = SettingOptions();
         for (size_t i = 0; i < options.size(); ++i)
             if (options[i].setting == setting)
-                return std::string(kPanel) + "Setting" + std::to_string(i);
+                return std::string(kPanel) + "SettingsPage/Setting" + std::to_string(i);
         return {};
     }
     static std::string ValueText(Setting setting) {
         return Object(Row(setting) + "/Value").GetComponent<engine::Text>()->text;
     }
+    static std::string Control(size_t control) {
+        return std::string(kPanel) + "ControlsPage/Control" + std::to_string(control);
+    }
     static std::string KeyText(size_t control) {
-        return Object(std::string(kPanel) + "Control" + std::to_string(control) + "/Binding/Key")
-            .GetComponent<engine::Text>()
-            ->text;
+        return Object(Control(control) + "/Binding/Key").GetComponent<engine::Text>()->text;
     }
     void Press(const std::string& key) {
         engine::Input::SetKey(key, true);
@@ -127,8 +129,9 @@ TEST_F(SettingsScreenTest, AControlChipTakesTheNextKeyAndEscapeLeavesItAsItWas) 
     size_t horn = 0;
     while (kRebindableActions[horn].label != "HORN")
         ++horn;
+    Tap(std::string(kPanel) + "TabControls");
     EXPECT_EQ(KeyText(horn), "H");
-    Tap(std::string(kPanel) + "Control" + std::to_string(horn) + "/Binding");
+    Tap(Control(horn) + "/Binding");
     Frames(1);
     EXPECT_TRUE(Screen().rebinding());
     EXPECT_EQ(KeyText(horn), SettingsScreen::kWaitingKeyText);
@@ -137,15 +140,50 @@ TEST_F(SettingsScreenTest, AControlChipTakesTheNextKeyAndEscapeLeavesItAsItWas) 
     EXPECT_EQ(KeyText(horn), "J");
     EXPECT_TRUE(std::filesystem::exists(PlayerMappingPath()));
 
-    Tap(std::string(kPanel) + "Control" + std::to_string(horn) + "/Binding");
+    Tap(Control(horn) + "/Binding");
     Frames(1);
     Press(SettingsScreen::kCancelKey);
     EXPECT_FALSE(Screen().rebinding());
     EXPECT_EQ(KeyText(horn), "J");
 
-    Tap(std::string(kPanel) + "ButtonDefaultKeys");
+    Tap(std::string(kPanel) + "ControlsPage/ButtonDefaultKeys");
     EXPECT_EQ(KeyText(horn), "H");
     EXPECT_FALSE(std::filesystem::exists(PlayerMappingPath()));
+}
+
+TEST_F(SettingsScreenTest, BothPagesFitTheScreenWithFullSizeTargetsAtEveryUiScale) {
+    const struct {
+        int width, height;
+    } screens[] = {{1920, 1080}, {1280, 720}, {1024, 768}, {2340, 1080}};
+    StartGame();
+    for (const auto& size : screens) {
+        for (const int32_t scale : OptionOf(Setting::UiScale).choices) {
+            SCOPED_TRACE(std::to_string(size.width) + "x" + std::to_string(size.height) + " at " +
+                         std::to_string(scale) + "%");
+            engine::Screen::Report(size.width, size.height, 96);
+            ChangeSetting(Setting::UiScale, scale);
+            Screen().Open();
+            for (size_t page = 0; page < Screen().pages.size(); ++page) {
+                Screen().ShowPage(page);
+                engine::Canvas::ForceUpdateCanvases();
+                const float units =
+                    1 / Object("SettingsCanvas").GetComponent<engine::Canvas>()->scaleFactor();
+                for (auto* control :
+                     Screen().screen->GetComponentsInChildren<engine::Selectable>()) {
+                    const engine::Rect box =
+                        engine::RectTransform::Of(control->gameObject()).ScreenBounds();
+                    const std::string name = control->gameObject().name();
+                    EXPECT_GE(std::min(box.width, box.height) * units, 90) << name;
+                    EXPECT_GE(box.xMin(), -0.5f) << name;
+                    EXPECT_GE(box.yMin(), -0.5f) << name;
+                    EXPECT_LE(box.xMax(), static_cast<float>(size.width) + 0.5f) << name;
+                    EXPECT_LE(box.yMax(), static_cast<float>(size.height) + 0.5f) << name;
+                }
+            }
+            Screen().Close();
+        }
+    }
+    engine::Screen::Report(1920, 1080, 96);
 }
 
 }  // namespace
