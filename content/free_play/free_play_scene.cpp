@@ -40,7 +40,9 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-engine::Camera* MainCamera(Scene& scene) {
+}  // namespace
+
+engine::Camera* BuildMainCamera(Scene& scene) {
     GameObject* object = scene.CreateObject("Main Camera");
     object->SetTag("MainCamera");
     auto* camera = object->AddComponent<engine::Camera>();
@@ -55,6 +57,16 @@ engine::Camera* MainCamera(Scene& scene) {
     BuildCabInteriors(object->transform(), *object->AddComponent<CameraController>());
     return camera;
 }
+
+void WireDrivingViewButton(const DrivingHud& driving) {
+    if (engine::Transform* view =
+            driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera")) {
+        view->gameObject().AddComponent<ButtonChangeCamera>();
+        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &view->gameObject();
+    }
+}
+
+namespace {
 
 // The settings screen, opened by a gear beside the map button of the station HUD and by one
 // beside the map's close button.
@@ -75,7 +87,7 @@ void FirstDriveHint(const DrivingHud& driving) {
 
 // The controllers, the HUDs and the wiring between them.
 void Controllers(Scene& scene) {
-    engine::Camera* camera = MainCamera(scene);
+    engine::Camera* camera = BuildMainCamera(scene);
     StationHud station = BuildStationHud(scene);
     DrivingHud driving = BuildDrivingHud(scene);
     MiniMapMenuManager* hub = BuildControlCanvas(scene);
@@ -109,17 +121,12 @@ void Controllers(Scene& scene) {
     driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(driving.pauseButton,
                                                                             "OnGamePause");
     hub->GetComponent<FreePlayBackKey>()->pauseButton = pause;
-    if (engine::Transform* view =
-            driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera")) {
-        view->gameObject().AddComponent<ButtonChangeCamera>();
-        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &view->gameObject();
-    }
+    WireDrivingViewButton(driving);
 }
 
 }  // namespace
 
-std::vector<engine::SceneStep> FreePlaySceneSteps() {
-    auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
+std::vector<engine::SceneStep> RailwayWorldSteps(SharedWorld world) {
     return {
         [world](Scene& scene) {
             *world = PackagedFreePlayWorld();
@@ -145,14 +152,24 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
                 BuildScenery(scene, **world);
         },
         [world](Scene& scene) {
-            if (!*world)
-                return;
-            BuildStations(scene, **world);
-            BuildMailPosts(scene, **world);
-            BuildStationSpotlights(scene, **world);
+            if (*world)
+                BuildStations(scene, **world);
         },
-        Controllers,
     };
+}
+
+std::vector<engine::SceneStep> FreePlaySceneSteps() {
+    auto world = std::make_shared<std::shared_ptr<const FreePlayWorld>>();
+    std::vector<engine::SceneStep> steps = RailwayWorldSteps(world);
+    steps.push_back([world](Scene& scene) {
+        if (!*world)
+            return;
+        BuildMailPosts(scene, **world);
+        BuildStationSpotlights(scene, **world);
+        BuildWeather(scene, **world);
+    });
+    steps.push_back(Controllers);
+    return steps;
 }
 
 }  // namespace railmoor

@@ -1,13 +1,13 @@
 #include <string>
 
 #include "content/free_play/cargo_art.h"
-#include "content/free_play/carousel_arrows.h"
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/scene_items.h"
 #include "content/free_play/slot_panel_fit.h"
 #include "content/free_play/station_title.h"
-#include "content/free_play/train_roster.h"
+#include "content/free_play/train_carousel.h"
 #include "content/free_play/wallet_readout.h"
+#include "content/start/game_scenes.h"
 #include "content/ui_kit/hud_sprites.h"
 #include "content/ui_kit/hud_theme.h"
 #include "content/ui_kit/widgets.h"
@@ -28,6 +28,7 @@
 #include "game/menus/button_train.h"
 #include "game/menus/deppart_button.h"
 #include "game/menus/image_repository.h"
+#include "game/menus/scene_switch_button.h"
 
 namespace railmoor {
 
@@ -38,33 +39,12 @@ using engine::Vector2;
 namespace {
 
 constexpr float kBottomHeight = 250;
-constexpr Vector2 kCardSize{300, 210};
-constexpr float kCardGap = 16;
 // Where the wagon slot panel stands open, and off screen to the left.
 constexpr float kSlotPanelOpenX = 408;
 constexpr float kSlotPanelClosedX = -1800;
 // The widest the slot panel grows, for the longest trains.
 constexpr float kSlotPanelWidth = 1180;
 constexpr float kDepartDiameter = 220;
-
-// How a card shows its train's traction kind: the badge's colour, its pictogram and the word.
-struct TractionLook {
-    engine::Color colour;
-    HudArt pictogram;
-    const char* name;
-};
-
-TractionLook LookOf(Train::TrainType type) {
-    switch (type) {
-        case Train::TrainType::Steam:
-            return {theme::kOrange, HudArt::IconSteam, "STEAM"};
-        case Train::TrainType::Eletric:
-            return {theme::kBlue, HudArt::IconElectric, "ELECTRIC"};
-        case Train::TrainType::Diesel:
-            return {theme::kGreen, HudArt::IconDiesel, "DIESEL"};
-    }
-    return {theme::kSteel, HudArt::IconTrain, ""};
-}
 
 // The cash panel: the cash figure, and a button that offers more for watching a video.
 void CashPanel(GameObject& group) {
@@ -125,80 +105,18 @@ GameObject* NoFuelPanel(GameObject& canvas) {
     return panel;
 }
 
-GameObject* TrainCard(GameObject& content, const RosterEntry& entry, int index) {
-    Train train(entry.model);
-    // Centred on its position: the open card stands at 240 with its right edge at 390, clear of
-    // the wagon row that opens at 408.
-    GameObject* card = Element(content, "Train" + std::string(entry.shortName),
-                               {{0, 0.5f}, {0, 0.5f}, {0.5f, 0.5f}}, {}, kCardSize);
-    // Opaque, so the cards piled behind the open one do not show through it.
-    engine::Color faceColour = theme::kPanelLight;
-    faceColour.a = 1;
-    engine::Image* face = AddPicture(*card, HudArt::Panel, faceColour, 1.5f);
-    GameObject* select = Fill(*card, ButtonTrain::kSelectMark, -6);
-    AddPicture(*select, HudArt::Outline, theme::kGold, 1.3f)->raycastTarget = false;
-    select->SetActive(index == ConvoyManager::kFirstSelectedTrain);
-    GameObject* badge = Element(*card, "Badge", anchor::kTop, {0, -18}, {120, 120});
-    const TractionLook look = LookOf(train.trainType);
-    AddPicture(*badge, HudArt::Disc, look.colour);
-    AddPicture(*Fill(*badge, "Icon", 20), look.pictogram, theme::kText);
-    AddLabel(*Element(*card, "Name", anchor::kBottom, {0, 46}, {280, 40}), std::string(entry.title),
-             theme::kLabelSize, theme::kText);
-    AddLabel(*Element(*card, "Kind", anchor::kBottom, {0, 16}, {280, 30}),
-             std::string(look.name) + "  -  " + std::to_string(train.maxSlots) +
-                 (train.maxSlots == 1 ? " WAGON" : " WAGONS"),
-             theme::kSmallSize - 4, theme::kTextDim);
-    auto* button = card->AddComponent<engine::Button>();
-    button->targetGraphic = face;
-    auto* train_button = card->AddComponent<ButtonTrain>();
-    train_button->index = index;
-    train_button->trainName = std::string(entry.shortName);
-    button->onClick.AddMessage(card, "OnSelectTrain");
-    return card;
-}
-
 void Carousel(GameObject& bottom, StationHud& hud) {
-    GameObject* scroll = Fill(bottom, "TrainScroll");
-    auto* scroll_rect = scroll->AddComponent<engine::ScrollRect>();
-    scroll_rect->vertical = false;
-    scroll_rect->movementType = engine::ScrollRect::MovementType::Elastic;
-    GameObject* viewport = Fill(*scroll, "Viewport");
-    viewport->AddComponent<engine::RectMask>();
-    // A clear picture, so that a drag that starts between cards still moves the carousel.
-    AddFlat(*viewport, {0, 0, 0, 0.001f});
-    GameObject* content =
-        Element(*viewport, "TrainScrollContent", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {0, 0});
-    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = kCardGap;
-    layout->padding = {24, 24, 20, 20};
-    layout->childAlignment = engine::TextAnchor::MiddleLeft;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll_rect->content = &Rect(*content);
-    scroll_rect->viewport = &Rect(*viewport);
-    for (size_t i = 0; i < kTrainRoster.size(); ++i)
-        TrainCard(*content, kTrainRoster[i], static_cast<int>(i));
-    // Arrows over the row's ends show that it scrolls, and scroll it a card at a press.
-    auto* arrows = bottom.AddComponent<CarouselArrows>();
-    arrows->scroll = scroll_rect;
-    arrows->step = kCardSize.x + kCardGap;
-    for (const int direction : {-1, 1}) {
-        IconButtonParts arrow = IconButton(
-            bottom, direction < 0 ? "ScrollTrainsLeft" : "ScrollTrainsRight",
-            direction < 0 ? anchor::kLeft : anchor::kRight, {-12.0f * direction, 0},
-            theme::kTouchTarget, direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight,
-            theme::kPanelDeep);
-        auto* button = arrow.object->AddComponent<engine::Button>();
-        button->targetGraphic = arrow.face;
-        button->onClick.AddListener(arrows, [arrows, direction] { arrows->Scroll(direction); });
-        (direction < 0 ? arrows->left : arrows->right) = arrow.object;
+    TrainCarousel carousel = BuildTrainCarousel(bottom, kTrainRoster, ButtonTrain::kSelectMark,
+                                                ConvoyManager::kFirstSelectedTrain);
+    for (size_t i = 0; i < carousel.cards.size(); ++i) {
+        GameObject* card = carousel.cards[i];
+        auto* train_button = card->AddComponent<ButtonTrain>();
+        train_button->index = static_cast<int>(i);
+        train_button->trainName = std::string(kTrainRoster[i].shortName);
+        card->GetComponent<engine::Button>()->onClick.AddMessage(card, "OnSelectTrain");
     }
-    hud.trainScroll = scroll;
-    hud.trainScrollContent = content;
+    hud.trainScroll = carousel.scroll;
+    hud.trainScrollContent = carousel.content;
 }
 
 // The wagon slots of the selected train, sliding in beside its card.
@@ -308,6 +226,12 @@ StationHud BuildStationHud(engine::Scene& scene) {
     auto* map_button = map.object->AddComponent<engine::Button>();
     map_button->targetGraphic = map.face;
     hud.miniMapButton = map.object;
+    // The way to the mission mode; it slides away with the map button at a departure.
+    PillButtonParts missions = PillButton(*right, "ButtonMissions", anchor::kTopRight, {-36, -156},
+                                          {350, 96}, "MISSIONS", theme::kGold, HudArt::IconStar);
+    auto* to_missions = missions.object->AddComponent<SceneSwitchButton>();
+    to_missions->sceneName = std::string(kMissionMenuSceneName);
+    missions.button->onClick.AddMessage(missions.object, "OnSwitchScene");
 
     GameObject* title =
         Panel(*right, "StationTitle", anchor::kTop, {0, -26}, {480, 104}, theme::kPanel);

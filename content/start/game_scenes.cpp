@@ -5,6 +5,8 @@
 #include "content/free_play/free_play_scene.h"
 #include "content/free_play/scene_items.h"
 #include "content/loading/loading_scene.h"
+#include "content/mission_menu/mission_menu_scene.h"
+#include "content/missions/mission_scene.h"
 #include "content/register_content.h"
 #include "content/start/start_scene.h"
 #include "engine/core/scene_manager.h"
@@ -21,6 +23,10 @@ void RegisterGameScenes() {
                                    BuildLoadingScene);
     engine::SceneManager::Register(std::string(kFreePlaySceneName), kFreePlaySceneIndex,
                                    FreePlaySceneSteps());
+    engine::SceneManager::Register(std::string(kMissionSceneName), kMissionSceneIndex,
+                                   MissionSceneSteps());
+    engine::SceneManager::Register(std::string(kMissionMenuSceneName), kMissionMenuSceneIndex,
+                                   MissionMenuSceneSteps());
 }
 
 }  // namespace railmoor

@@ -18,6 +18,7 @@ namespace engine {
 
 namespace detail {
 class ComponentRegistry;
+class TypeMatches;
 // The per-frame callbacks a component's own type overrides; the frame loop ticks only those.
 enum TickCallback : uint8_t {
     kTicksUpdate = 1,
@@ -91,6 +92,7 @@ class Component {
     friend class GameObject;
     friend class Runtime;
     friend class detail::ComponentRegistry;
+    friend class detail::TypeMatches;
     static constexpr size_t kUnregistered = ~size_t{0};
     GameObject* game_object_ = nullptr;
     size_t registry_bucket_ = kUnregistered;

@@ -69,19 +69,36 @@ uint64_t ComponentRegistry::NextOrder() {
     return ++Get().order;
 }
 
+void TypeMatches::Decide(size_t bucket, Component* sample) {
+    if (decisions_.size() <= bucket)
+        decisions_.resize(ComponentRegistry::bucketCount(), kUnknown);
+    const bool passes = test_(sample);
+    decisions_[bucket] = passes ? kPasses : kFails;
+    if (passes)
+        matching_.push_back(bucket);
+}
+
+bool TypeMatches::Includes(Component& component) {
+    const size_t bucket = component.registry_bucket_;
+    if (bucket == Component::kUnregistered)
+        return test_(&component);
+    if (bucket >= decisions_.size() || decisions_[bucket] == kUnknown)
+        Decide(bucket, &component);
+    return decisions_[bucket] == kPasses;
+}
+
 const std::vector<size_t>& TypeMatches::Buckets() {
-    auto decide = [this](size_t bucket) {
+    for (size_t count = ComponentRegistry::bucketCount(); seen_ < count; ++seen_)
+        undecided_.push_back(seen_);
+    std::erase_if(undecided_, [this](size_t bucket) {
+        if (bucket < decisions_.size() && decisions_[bucket] != kUnknown)
+            return true;
         const std::vector<Component*>& members = ComponentRegistry::Bucket(bucket);
         if (members.empty())
             return false;
-        if (test_(members.front()))
-            matching_.push_back(bucket);
+        Decide(bucket, members.front());
         return true;
-    };
-    std::erase_if(undecided_, decide);
-    for (size_t count = ComponentRegistry::bucketCount(); seen_ < count; ++seen_)
-        if (!decide(seen_))
-            undecided_.push_back(seen_);
+    });
     return matching_;
 }
 

@@ -37,15 +37,22 @@ class ComponentRegistry {
                               bool firstOnly, std::vector<Component*>& out);
 };
 
-// Which exact types pass a type test (a dynamic_cast), decided once per type.
+// Which exact types pass a type test (a dynamic_cast), decided once per type, so that lookups by
+// type never cast a component whose type does not match.
 class TypeMatches {
   public:
     explicit TypeMatches(TypeTest test) : test_(test) {}
+    // The buckets whose type passes, among those that hold or held a component.
     const std::vector<std::size_t>& Buckets();
+    // Whether this live component's exact type passes.
+    bool Includes(Component& component);
 
   private:
+    enum Decision : std::uint8_t { kUnknown, kPasses, kFails };
+    void Decide(std::size_t bucket, Component* sample);
     TypeTest test_;
-    std::size_t seen_ = 0;                // buckets looked at so far
+    std::vector<Decision> decisions_;     // by bucket
+    std::size_t seen_ = 0;                // buckets Buckets() has looked at so far
     std::vector<std::size_t> matching_;   // buckets whose type passes
     std::vector<std::size_t> undecided_;  // buckets that were empty when looked at
 };

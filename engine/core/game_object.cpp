@@ -11,11 +11,14 @@ GameObject::GameObject(std::string name, Scene& scene)
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject().active_self_)
-            return false;
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = transform_.parent();
+    const bool active = active_self_ && (!parent || parent->gameObject().active_in_hierarchy_);
+    if (active == active_in_hierarchy_)
+        return;
+    active_in_hierarchy_ = active;
+    for (Transform* child : transform_.children())
+        child->gameObject().RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
@@ -23,6 +26,7 @@ void GameObject::SetActive(bool active) {
         return;
     bool was = activeInHierarchy();
     active_self_ = active;
+    RefreshActiveInHierarchy();
     detail::ComponentRegistry::StructureChanged();
     bool now = activeInHierarchy();
     if (was != now)

@@ -8,11 +8,45 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/component_registry.h"
 #include "engine/core/transform.h"
 
 namespace engine {
 
 class Scene;
+
+namespace detail {
+template <typename T>
+bool IsA(Component* component) {
+    return dynamic_cast<T*>(component) != nullptr;
+}
+// Which component types are a T, decided once per type for the whole run.
+template <typename T>
+TypeMatches& MatchesOf() {
+    static TypeMatches matches(&IsA<T>);
+    return matches;
+}
+// A component already known to be a T, as a T: no run-time cast unless T is reached only
+// through a virtual base or sideways.
+template <typename T>
+T* As(Component* component) {
+    if constexpr (requires(Component * c) { static_cast<T*>(c); })
+        return static_cast<T*>(component);
+    else
+        return dynamic_cast<T*>(component);
+}
+template <typename T>
+bool Is(Component& component) {
+    return !component.destroyed() && MatchesOf<T>().Includes(component);
+}
+}  // namespace detail
+
+// The component as a T, or null; what dynamic_cast answers, but a component whose exact type is
+// not a T costs a table look-up instead of a failed cast.
+template <typename T>
+T* ComponentCast(Component* component) {
+    return detail::MatchesOf<T>().Includes(*component) ? detail::As<T>(component) : nullptr;
+}
 
 class GameObject {
   public:
@@ -30,7 +64,8 @@ class GameObject {
     void SetLayer(int layer) { layer_ = layer; }
 
     bool activeSelf() const { return active_self_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as objects are activated and reparented, so asking costs nothing.
+    bool activeInHierarchy() const { return active_in_hierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -50,16 +85,16 @@ class GameObject {
     template <typename T>
     T* GetComponent() const {
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
-                return t;
+            if (detail::Is<T>(*c))
+                return detail::As<T>(c.get());
         return nullptr;
     }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed())
-                found.push_back(t);
+            if (detail::Is<T>(*c))
+                found.push_back(detail::As<T>(c.get()));
         return found;
     }
     template <typename T>
@@ -132,6 +167,9 @@ class GameObject {
         for (Transform* child : transform_.children())
             child->gameObject().CollectInChildren(found, include_inactive);
     }
+    // Recomputes the cached hierarchy flag after its own flag or its parent changed, and passes a
+    // change down to the children.
+    void RefreshActiveInHierarchy();
     // Lifecycle propagation when the object becomes active or inactive in the hierarchy.
     void Activate();
     void Deactivate();
@@ -140,6 +178,7 @@ class GameObject {
     std::string tag_ = "Untagged";
     int layer_ = 0;
     bool active_self_ = true;
+    bool active_in_hierarchy_ = true;
     bool pending_destroy_ = false;
     bool removed_ = false;  // destroyed; the scene drops it
     uint64_t order_ = 0;    // its place in its scene's creation order
@@ -173,31 +212,19 @@ T* FindObjectOfType(bool include_inactive = false);
 
 }  // namespace engine
 
-#include "engine/core/component_registry.h"
 #include "engine/core/scene.h"
 
 namespace engine {
-namespace detail {
-template <typename T>
-bool IsA(Component* component) {
-    return dynamic_cast<T*>(component) != nullptr;
-}
-template <typename T>
-const std::vector<size_t>& BucketsOf() {
-    static TypeMatches matches(&IsA<T>);
-    return matches.Buckets();
-}
-}  // namespace detail
 
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool include_inactive) {
     static std::vector<Component*> scratch;
-    detail::ComponentRegistry::CollectLoaded(detail::BucketsOf<T>(), include_inactive, false,
-                                             scratch);
+    detail::ComponentRegistry::CollectLoaded(detail::MatchesOf<T>().Buckets(), include_inactive,
+                                             false, scratch);
     std::vector<T*> found;
     found.reserve(scratch.size());
     for (Component* c : scratch)
-        found.push_back(dynamic_cast<T*>(c));
+        found.push_back(detail::As<T>(c));
     scratch.clear();  // keeps its room, holds no pointer
     return found;
 }
@@ -205,9 +232,9 @@ std::vector<T*> FindObjectsOfType(bool include_inactive) {
 template <typename T>
 T* FindObjectOfType(bool include_inactive) {
     static std::vector<Component*> scratch;
-    detail::ComponentRegistry::CollectLoaded(detail::BucketsOf<T>(), include_inactive, true,
-                                             scratch);
-    T* found = scratch.empty() ? nullptr : dynamic_cast<T*>(scratch.front());
+    detail::ComponentRegistry::CollectLoaded(detail::MatchesOf<T>().Buckets(), include_inactive,
+                                             true, scratch);
+    T* found = scratch.empty() ? nullptr : detail::As<T>(scratch.front());
     scratch.clear();
     return found;
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/application.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/time.h"
@@ -129,24 +130,5 @@ class Runtime {
     bool quit_requested_ = false;
     Runtime* previous_ = nullptr;
 };
-
-namespace Application {
-void Quit();
-enum class RuntimePlatform {
-    LinuxPlayer,
-    WindowsPlayer,
-    OSXPlayer,
-    Android,
-    IPhonePlayer,
-    WebGLPlayer
-};
-// The player that actually runs; the desktop build reports its own operating system.
-RuntimePlatform platform();
-int targetFrameRate();
-void SetTargetFrameRate(int fps);
-// Screen sleep timeout in seconds; -1 never dims.
-int sleepTimeout();
-void SetSleepTimeout(int seconds);
-}  // namespace Application
 
 }  // namespace engine

@@ -20,6 +20,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     if (parent) {
         object->transform_.parent_ = parent;
         parent->children_.push_back(&object->transform_);
+        object->RefreshActiveInHierarchy();
     }
     return object;
 }

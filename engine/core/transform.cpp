@@ -139,6 +139,7 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
         if (&target != &owner_->scene())
             target.Adopt(*owner_);
     }
+    owner_->RefreshActiveInHierarchy();
     if (keep_world) {
         SetPosition(world_position);
         SetRotation(world_rotation);

@@ -30,13 +30,13 @@ void Walk(GameObject& object, UiWalkState state, bool is_root,
         Component* c = components[i].get();
         if (c->destroyed())
             continue;
-        if (auto* r = dynamic_cast<RectTransform*>(c))
+        if (auto* r = ComponentCast<RectTransform>(c))
             rt = r;
-        if (auto* m = dynamic_cast<RectMask*>(c); m && m->IsEnabled())
+        if (auto* m = ComponentCast<RectMask>(c); m && m->IsEnabled())
             mask = m;
-        if (auto* inner = dynamic_cast<Canvas*>(c); inner && !is_root && !inner->IsEnabled())
+        if (auto* inner = ComponentCast<Canvas>(c); inner && !is_root && !inner->IsEnabled())
             return;
-        if (auto* group = dynamic_cast<CanvasGroup*>(c); group && group->IsEnabled()) {
+        if (auto* group = ComponentCast<CanvasGroup>(c); group && group->IsEnabled()) {
             if (group->ignoreParentGroups) {
                 state.alpha = 1;
                 state.blocksRaycasts = true;
@@ -55,7 +55,7 @@ void Walk(GameObject& object, UiWalkState state, bool is_root,
         state.toScreen = state.toScreen * RectTransform::LocalPose(object.transform(), placement);
     }
     for (size_t i = 0; i < components.size(); ++i)
-        if (auto* graphic = dynamic_cast<Graphic*>(components[i].get());
+        if (auto* graphic = ComponentCast<Graphic>(components[i].get());
             graphic && graphic->IsActiveAndEnabled())
             visit(*graphic, state);
     if (mask) {

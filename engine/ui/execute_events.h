@@ -10,7 +10,7 @@ namespace engine::ExecuteEvents {
 template <typename Handler>
 bool HasHandler(const GameObject& object) {
     for (const auto& c : object.components())
-        if (dynamic_cast<Handler*>(c.get()) && c->IsActiveAndEnabled())
+        if (ComponentCast<Handler>(c.get()) && c->IsActiveAndEnabled())
             return true;
     return false;
 }
@@ -22,7 +22,7 @@ bool Execute(GameObject* object, Data& data, void (Handler::*method)(Data&)) {
         return false;
     std::vector<Handler*> handlers;
     for (const auto& c : object->components())
-        if (auto* h = dynamic_cast<Handler*>(c.get()); h && c->IsActiveAndEnabled())
+        if (auto* h = ComponentCast<Handler>(c.get()); h && c->IsActiveAndEnabled())
             handlers.push_back(h);
     for (Handler* h : handlers)
         (h->*method)(data);

@@ -44,7 +44,7 @@ float Combine(const RectTransform& rect, Property property) {
         return combiner.result();
     }
     for (const auto& component : rect.gameObject().components()) {
-        auto* element = dynamic_cast<const ILayoutElement*>(component.get());
+        const auto* element = ComponentCast<ILayoutElement>(component.get());
         if (element && component->IsActiveAndEnabled())
             combiner.Add(*element, property);
     }

@@ -74,20 +74,20 @@ void Collect(Pass& pass, GameObject& object, int parent) {
         Component* component = c.get();
         if (component->destroyed())
             continue;
-        if (auto* rt = dynamic_cast<RectTransform*>(component))
+        if (auto* rt = ComponentCast<RectTransform>(component))
             node.info.rect = rt;
         if (!component->IsEnabled() || !component->awoken())
             continue;
-        if (auto* element = dynamic_cast<ILayoutElement*>(component))
+        if (auto* element = ComponentCast<ILayoutElement>(component))
             pass.elements.push_back(element);
-        if (auto* controller = dynamic_cast<ILayoutController*>(component)) {
+        if (auto* controller = ComponentCast<ILayoutController>(component)) {
             // An object sizes itself before it arranges its children.
-            if (dynamic_cast<ILayoutSelfController*>(controller))
+            if (ComponentCast<ILayoutSelfController>(component))
                 pass.controllers.push_back(controller);
             else
                 pass.others.push_back(controller);
         }
-        if (auto* layout = dynamic_cast<LayoutElement*>(component); layout && layout->ignoreLayout)
+        if (auto* layout = ComponentCast<LayoutElement>(component); layout && layout->ignoreLayout)
             node.info.ignoresLayout = true;
     }
     pass.controllers.insert(pass.controllers.end(), pass.others.begin(), pass.others.end());
