@@ -19,7 +19,8 @@
 namespace railmoor {
 namespace {
 
-constexpr std::array<std::string_view, 5> kMenus{"map", "offer", "wagons", "settings", "hint"};
+constexpr std::array<std::string_view, 6> kMenus{"map",    "offer",    "station",
+                                                 "wagons", "settings", "hint"};
 // Frames after the scene's start: the fade is over, then the carousel has slid open.
 constexpr int kFirstStep = 45;
 constexpr int kSecondStep = 90;
@@ -50,6 +51,8 @@ class MenuPreview : public engine::Component {
                 hub->SetMapOpen(true);
             else if (menu == "offer")
                 hub->OnMiniMapDetailShowOutside(Cities::Winnipeg);
+            else if (menu == "station")
+                hub->OnMiniMapDetailShowOutside(Cities::New_York);
             else if (menu == "settings")
                 OpenSettings();
             else if (menu == "hint")
