@@ -22,6 +22,21 @@ namespace {
 // 4 x 4 tiles of 128 cells: each tile draws as 4 x 4 chunks, as many as the one field had.
 constexpr int kTilesPerSide = 4;
 
+// Calls visit(x, z, height) for every sample of the square of `reach` metres round `centre`,
+// x and z measured from it.
+template <typename Visit>
+void ForSamplesAround(std::vector<float>& heights, const RailwayTerrain& terrain,
+                      const engine::Vector3& centre, float reach, const Visit& visit) {
+    int c0 = static_cast<int>((centre.x - reach - terrain.originX) / terrain.cellSize);
+    int r0 = static_cast<int>((centre.z - reach - terrain.originZ) / terrain.cellSize);
+    int span = static_cast<int>(2 * reach / terrain.cellSize) + 2;
+    for (int r = std::max(r0, 0); r < std::min(r0 + span, terrain.resolution); ++r)
+        for (int c = std::max(c0, 0); c < std::min(c0 + span, terrain.resolution); ++c)
+            visit(terrain.originX + static_cast<float>(c) * terrain.cellSize - centre.x,
+                  terrain.originZ + static_cast<float>(r) * terrain.cellSize - centre.z,
+                  heights[static_cast<size_t>(r * terrain.resolution + c)]);
+}
+
 // Lowers the ground under the line from a few metres outside a tunnel's mouth to a little way
 // in (`inwards` is +1 where the line enters along the path, -1 where it leaves), so that the
 // hillside does not close the bore behind its portal.
@@ -30,20 +45,12 @@ void DigMouth(std::vector<float>& heights, const RailwayTerrain& terrain, const 
     constexpr float kOutside = 8, kInside = 16, kHalfWidth = 7, kBelowRail = 1.5f;
     engine::Vector3 at = line.PointAt(mouth);
     engine::Vector3 in = line.DirectionAt(mouth) * static_cast<float>(inwards);
-    float reach = kInside + kHalfWidth;
-    int c0 = static_cast<int>((at.x - reach - terrain.originX) / terrain.cellSize);
-    int r0 = static_cast<int>((at.z - reach - terrain.originZ) / terrain.cellSize);
-    int span = static_cast<int>(2 * reach / terrain.cellSize) + 2;
-    for (int r = std::max(r0, 0); r < std::min(r0 + span, terrain.resolution); ++r)
-        for (int c = std::max(c0, 0); c < std::min(c0 + span, terrain.resolution); ++c) {
-            float x = terrain.originX + static_cast<float>(c) * terrain.cellSize - at.x;
-            float z = terrain.originZ + static_cast<float>(r) * terrain.cellSize - at.z;
-            float along = x * in.x + z * in.z;
-            float across = std::fabs(x * in.z - z * in.x);
-            float& h = heights[static_cast<size_t>(r * terrain.resolution + c)];
-            if (along > -kOutside && along < kInside && across < kHalfWidth)
-                h = std::min(h, at.y - kBelowRail);
-        }
+    ForSamplesAround(heights, terrain, at, kInside + kHalfWidth, [&](float x, float z, float& h) {
+        float along = x * in.x + z * in.z;
+        float across = std::fabs(x * in.z - z * in.x);
+        if (along > -kOutside && along < kInside && across < kHalfWidth)
+            h = std::min(h, at.y - kBelowRail);
+    });
 }
 
 // Levels the ground of a station's town, the forecourt beyond its platform, to the forecourt's
@@ -62,14 +69,8 @@ void LevelTown(std::vector<float>& heights, const RailwayTerrain& terrain, const
     forward = forward.Normalized();
     engine::Vector3 right{forward.z, 0, -forward.x};
     float level = centre.y + stations::kGroundY - kBelowPaving;
-    float reach = std::max(kFar, kNorth) + kBlend;
-    int c0 = static_cast<int>((centre.x - reach - terrain.originX) / terrain.cellSize);
-    int r0 = static_cast<int>((centre.z - reach - terrain.originZ) / terrain.cellSize);
-    int span = static_cast<int>(2 * reach / terrain.cellSize) + 2;
-    for (int r = std::max(r0, 0); r < std::min(r0 + span, terrain.resolution); ++r)
-        for (int c = std::max(c0, 0); c < std::min(c0 + span, terrain.resolution); ++c) {
-            float x = terrain.originX + static_cast<float>(c) * terrain.cellSize - centre.x;
-            float z = terrain.originZ + static_cast<float>(r) * terrain.cellSize - centre.z;
+    ForSamplesAround(
+        heights, terrain, centre, std::max(kFar, kNorth) + kBlend, [&](float x, float z, float& h) {
             float across = x * right.x + z * right.z;
             float along = x * forward.x + z * forward.z;
             // How far outside the levelled rectangle, 0 inside it.
@@ -77,10 +78,9 @@ void LevelTown(std::vector<float>& heights, const RailwayTerrain& terrain, const
             float out_along = std::max({kSouth - along, along - kNorth, 0.0f});
             float outside = std::sqrt(out_across * out_across + out_along * out_along);
             if (outside >= kBlend || across < stations::kPlatformBack - 2)
-                continue;
-            float& h = heights[static_cast<size_t>(r * terrain.resolution + c)];
+                return;
             h = engine::Mathf::Lerp(level, h, engine::Mathf::SmoothStep(0, 1, outside / kBlend));
-        }
+        });
 }
 
 }  // namespace
