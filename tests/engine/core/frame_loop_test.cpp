@@ -32,8 +32,9 @@ struct SpawnerInFixedStep : Component {
 };
 
 TEST(FrameLoopTest, ComponentCreatedInAFixedStepStartsAndUpdatesInThatSameFrame) {
-    Runtime runtime;
+    // The journal outlives the runtime, whose teardown still records OnDisable into it.
     std::vector<std::string> journal;
+    Runtime runtime;
     auto* spawner = CreateGameObject("Spawner")->AddComponent<SpawnerInFixedStep>();
     spawner->journal = &journal;
     runtime.Frame(0.02);
