@@ -141,9 +141,13 @@ class DeadEndTest : public GameTest {
             Frames(std::uniform_int_distribution<int>(0, 40)(random));
         }
         EXPECT_EQ(ActiveScene(), kFreePlaySceneName);
+        // Only a long walk is sure to have reached every HUD; a short one proves no dead end.
+        if (presses < kWalkReachingEveryHud)
+            return;
         for (const char* root : {"StationHUD", "GameHUD", "ControlCanvas"})
             EXPECT_TRUE(pressedOn.count(root)) << "seed " << seed << " never pressed on " << root;
     }
+    static constexpr int kWalkReachingEveryHud = 700;
 
   private:
     static std::string State() {
@@ -165,7 +169,8 @@ class DeadEndTest : public GameTest {
 #ifdef NDEBUG
 constexpr int kRandomPresses = 700;
 #else
-// The sanitizer build walks fewer presses; the optimised build covers the long runs.
+// The sanitizer build walks fewer presses; the optimised build covers the long runs and checks
+// that they reach every HUD.
 constexpr int kRandomPresses = 120;
 #endif
 
