@@ -1,10 +1,12 @@
 #include "app/autopilot_mode.h"
 
 #include <filesystem>
+#include <functional>
 #include <iostream>
 
 #include "content/free_play/autopilot_session.h"
 #include "content/free_play/heavy_convoy.h"
+#include "content/missions/mission_autopilot_session.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/game_loop.h"
@@ -15,7 +17,58 @@
 
 namespace railmoor::app {
 
+namespace {
+
+// Runs `run` headless, or with --screenshot drawn offscreen, frame --frames written (the last
+// frame when the run ends before it).
+int RunMaybeDrawn(engine::Runtime& runtime, const Options& options,
+                  const std::function<int(std::function<void()> frame)>& run) {
+    if (!options.screenshot)
+        return run({});
+    engine::WindowOptions w;
+    w.width = options.width;
+    w.height = options.height;
+    w.offscreen = true;
+    auto window = engine::Window::Create(w);
+    engine::Renderer renderer;
+    if (!window || !renderer.Initialize()) {
+        engine::log::Error("No picture of the drive: no usable OpenGL context");
+        return run({});
+    }
+    renderer.Attach(runtime);
+    engine::platform::UiLayer ui(*window);
+    const std::filesystem::path path = *options.screenshot;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    int frame = 0;
+    int code = run([&] {
+        if (++frame == options.frames.value_or(-1))
+            engine::ScreenCapture::CaptureScreenshot(path.string());
+        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+    });
+    if (!std::filesystem::exists(path)) {
+        engine::ScreenCapture::CaptureScreenshot(path.string());
+        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+    }
+    renderer.Detach();
+    return code;
+}
+
+int RunMissionAutopilotMode(engine::Runtime& runtime, const Options& options) {
+    railmoor::MissionAutopilotSession session;
+    session.routes = *options.autopilot;
+    session.train = *options.mission;
+    return RunMaybeDrawn(runtime, options, [&](std::function<void()> frame) {
+        session.frame = std::move(frame);
+        return RunMissionAutopilot(runtime, session, std::cout);
+    });
+}
+
+}  // namespace
+
 int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
+    if (options.mission)
+        return RunMissionAutopilotMode(runtime, options);
     railmoor::AutopilotSession session;
     session.legs = *options.autopilot;
     session.train = options.train.value_or("");
@@ -27,37 +80,10 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.adsResult = options.adsResult;
     if (options.heavy)
         std::cout << Describe(railmoor::CoupleHeavyConvoy(session.train)) << std::endl;
-    if (!options.screenshot)
+    return RunMaybeDrawn(runtime, options, [&](std::function<void()> frame) {
+        session.frame = std::move(frame);
         return RunAutopilot(runtime, session, std::cout);
-
-    engine::WindowOptions w;
-    w.width = options.width;
-    w.height = options.height;
-    w.offscreen = true;
-    auto window = engine::Window::Create(w);
-    engine::Renderer renderer;
-    if (!window || !renderer.Initialize()) {
-        engine::log::Error("No picture of the drive: no usable OpenGL context");
-        return RunAutopilot(runtime, session, std::cout);
-    }
-    renderer.Attach(runtime);
-    engine::platform::UiLayer ui(*window);
-    const std::filesystem::path path = *options.screenshot;
-    std::error_code ec;
-    std::filesystem::remove(path, ec);
-    int frame = 0;
-    session.frame = [&] {
-        if (++frame == options.frames.value_or(-1))
-            engine::ScreenCapture::CaptureScreenshot(path.string());
-        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
-    };
-    int code = RunAutopilot(runtime, session, std::cout);
-    if (!std::filesystem::exists(path)) {
-        engine::ScreenCapture::CaptureScreenshot(path.string());
-        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
-    }
-    renderer.Detach();
-    return code;
+    });
 }
 
 }  // namespace railmoor::app

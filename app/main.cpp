@@ -12,6 +12,7 @@
 #include "app/packaged_world_check.h"
 #include "app/quit_signals.h"
 #include "app/run_modes.h"
+#include "app/run_sky.h"
 #include "app/save_points.h"
 #include "app/store_refusal.h"
 #include "content/free_play/menu_preview.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv) {
     // A level other than the automatic one makes the loading scene keep it.
     if (options.quality)
         engine::QualitySettings::SetQualityLevel(*options.quality, true);
+    SetRunSky(options);
 
     int code = 0;
     {

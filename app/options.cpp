@@ -6,6 +6,7 @@
 
 #include "content/free_play/menu_preview.h"
 #include "content/free_play/train_roster.h"
+#include "game/data/mission_trains.h"
 
 namespace railmoor::app {
 namespace {
@@ -28,9 +29,31 @@ std::optional<int> Number(std::string_view text) {
     return n;
 }
 
+std::optional<float> Decimal(std::string_view text) {
+    float f = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
+    if (ec != std::errc{} || end != text.data() + text.size())
+        return std::nullopt;
+    return f;
+}
+
 const std::string& TrainHelp() {
     static const std::string text =
         "the train the autopilot drives, by the name on its card, in any case: " + TrainNames();
+    return text;
+}
+
+std::string MissionTrainNames() {
+    std::string names;
+    for (const MissionTrain& train : kMissionTrains)
+        names += (names.empty() ? "" : ", ") + std::string(train.key);
+    return names;
+}
+
+const std::string& MissionHelp() {
+    static const std::string text =
+        "with --autopilot: play LEGS routes of this mission train, from its current one: " +
+        MissionTrainNames();
     return text;
 }
 
@@ -105,6 +128,14 @@ const std::vector<OptionRow>& Table() {
              o.train = std::string(entry->shortName);
              return std::nullopt;
          }},
+        {"--mission", "TRAIN", MissionHelp(),
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             if (!FindMissionTrain(v))
+                 return "--mission: no mission train is called '" + std::string(v) +
+                        "'; they are " + MissionTrainNames();
+             o.mission = std::string(v);
+             return std::nullopt;
+         }},
         {"--heavy", "",
          "with --autopilot: first couple full wagons into every slot of the train, in the saved "
          "game",
@@ -171,6 +202,22 @@ const std::vector<OptionRow>& Table() {
              if (!n || *n < 0 || *n > 5)
                  return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
              o.quality = *n;
+             return std::nullopt;
+         }},
+        {"--hour", "H", "start the day at hour H, 0 to 24 (12.5 is half past noon)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto h = Decimal(v);
+             if (!h || !(*h >= 0 && *h <= 24))
+                 return "--hour needs an hour from 0 to 24, not '" + std::string(v) + "'";
+             o.hour = *h;
+             return std::nullopt;
+         }},
+        {"--weather", "sun|lightRain|heavyRain|lightSnow|heavySnow", "start in that weather",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             o.weather = ParseWeatherType(v);
+             if (!o.weather)
+                 return "--weather takes sun, lightRain, heavyRain, lightSnow or heavySnow, not '" +
+                        std::string(v) + "'";
              return std::nullopt;
          }},
         {"--audio-out", "FILE",

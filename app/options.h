@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/data/weather_names.h"
+
 namespace railmoor::app {
 
 struct Options {
@@ -25,6 +27,8 @@ struct Options {
     bool trade = false;
     // Short name of the train the autopilot drives ("LS08"), whatever name was typed for it.
     std::optional<std::string> train;
+    // The autopilot plays this mission train's current routes instead of free play ("LS08").
+    std::optional<std::string> mission;
     // Before the autopilot drives: every slot of its train holds a full wagon.
     bool heavy = false;
     // The autopilot's first leg runs flat out into a derailment.
@@ -40,6 +44,9 @@ struct Options {
     std::string adsResult;
     // A fixed rendering quality level 0..5 instead of the automatic choice.
     std::optional<int> quality;
+    // The hour the day cycle starts at (0 to 24) and the weather the run starts in.
+    std::optional<float> hour;
+    std::optional<WeatherType> weather;
 };
 
 struct ParsedOptions {

@@ -4,6 +4,7 @@
 #include "content/missions/mission_templates.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
+#include "content/scenery/weather_effects.h"
 #include "content/stations/station_templates.h"
 #include "content/vehicles/locomotive_templates.h"
 #include "content/vehicles/wagon_templates.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
     stations::RegisterStationTemplates();
     scenery::RegisterSceneryTemplates();
     scenery::RegisterTownBuildingTemplates();
+    scenery::RegisterWeatherEffectTemplates();
     cargo::RegisterCargoTemplates();
     missions::RegisterMissionTemplates();
 }

@@ -13,6 +13,8 @@ packages=(
   clang-format dpkg-dev
   # OpenGL without a display, for offscreen screenshots and tests: EGL and Mesa's drivers
   libegl1 libegl-mesa0 libgl1-mesa-dri
+  # The mission autopilot's check reads the saved progress from the store file
+  sqlite3
 )
 
 missing=()

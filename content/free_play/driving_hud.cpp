@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "content/free_play/free_play_hud.h"
+#include "content/free_play/hud_clock.h"
 #include "content/free_play/route_board.h"
 #include "content/ui_kit/hud_sprites.h"
 #include "content/ui_kit/hud_theme.h"
@@ -154,6 +155,7 @@ DrivingHud BuildDrivingHud(engine::Scene& scene) {
     FreeArea(*panel);
     Controls(*panel);
     RouteBoardPanel(*panel);
+    BuildHudClock(*panel);
     IconButtonParts pause = IconButton(canvas->gameObject(), "ButtonPause", anchor::kTopLeft,
                                        {36, -36}, kButton, HudArt::IconPause, theme::kPanelLight);
     pause.object->AddComponent<engine::Button>()->targetGraphic = pause.face;

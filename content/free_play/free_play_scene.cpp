@@ -38,7 +38,9 @@ namespace {
 using engine::GameObject;
 using engine::Scene;
 
-engine::Camera* MainCamera(Scene& scene) {
+}  // namespace
+
+engine::Camera* BuildMainCamera(Scene& scene) {
     GameObject* object = scene.CreateObject("Main Camera");
     object->SetTag("MainCamera");
     auto* camera = object->AddComponent<engine::Camera>();
@@ -54,9 +56,19 @@ engine::Camera* MainCamera(Scene& scene) {
     return camera;
 }
 
+void WireDrivingViewButton(const DrivingHud& driving) {
+    if (engine::Transform* view =
+            driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera")) {
+        view->gameObject().AddComponent<ButtonChangeCamera>();
+        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &view->gameObject();
+    }
+}
+
+namespace {
+
 // The controllers, the HUDs and the wiring between them.
 void Controllers(Scene& scene) {
-    engine::Camera* camera = MainCamera(scene);
+    engine::Camera* camera = BuildMainCamera(scene);
     StationHud station = BuildStationHud(scene);
     DrivingHud driving = BuildDrivingHud(scene);
     MiniMapMenuManager* hub = BuildControlCanvas(scene);
@@ -88,11 +100,7 @@ void Controllers(Scene& scene) {
     driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(driving.pauseButton,
                                                                             "OnGamePause");
     hub->GetComponent<FreePlayBackKey>()->pauseButton = pause;
-    if (engine::Transform* view =
-            driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera")) {
-        view->gameObject().AddComponent<ButtonChangeCamera>();
-        view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &view->gameObject();
-    }
+    WireDrivingViewButton(driving);
 }
 
 }  // namespace
@@ -137,6 +145,7 @@ std::vector<engine::SceneStep> FreePlaySceneSteps() {
             return;
         BuildMailPosts(scene, **world);
         BuildStationSpotlights(scene, **world);
+        BuildWeather(scene, **world);
     });
     steps.push_back(Controllers);
     return steps;

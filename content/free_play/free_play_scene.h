@@ -8,8 +8,13 @@
 
 #include "engine/core/scene_manager.h"
 
+namespace engine {
+class Camera;
+}
+
 namespace railmoor {
 
+struct DrivingHud;
 struct FreePlayWorld;
 // The world read by the first step, for the steps after it; null when it could not be read.
 using SharedWorld = std::shared_ptr<std::shared_ptr<const FreePlayWorld>>;
@@ -19,5 +24,10 @@ using SharedWorld = std::shared_ptr<std::shared_ptr<const FreePlayWorld>>;
 // scene set on the railway starts with these.
 std::vector<engine::SceneStep> RailwayWorldSteps(SharedWorld world);
 std::vector<engine::SceneStep> FreePlaySceneSteps();
+
+// The main camera with its follow, fixed-offset, orbit, cab and showcase behaviours.
+engine::Camera* BuildMainCamera(engine::Scene& scene);
+// The driving HUD's camera button switches the driving views.
+void WireDrivingViewButton(const DrivingHud& driving);
 
 }  // namespace railmoor

@@ -45,6 +45,8 @@ std::vector<CitieManager*> BuildStations(engine::Scene& scene, const FreePlayWor
 // The mail posts on both sides of the line, with the places where the bags hang for the mail
 // hook, handed to the rails controller that lays the bags at each departure.
 RailwayController* BuildMailPosts(engine::Scene& scene, const FreePlayWorld& world);
+// The weather controller and a trigger round each city's region that sets the weather there.
+void BuildWeather(engine::Scene& scene, const FreePlayWorld& world);
 // A floodlight place at both ends of every station's platform, under the controller that puts
 // the masts up for the running direction at each departure.
 SpotLightController* BuildStationSpotlights(engine::Scene& scene, const FreePlayWorld& world);

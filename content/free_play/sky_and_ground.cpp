@@ -9,6 +9,7 @@
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/terrain_renderer.h"
+#include "engine/sky/sky.h"
 #include "game/world/terrain_neighbor.h"
 #include "game/world/terrain_tiles.h"
 
@@ -63,6 +64,8 @@ void BuildSky(engine::Scene& scene) {
     sun->intensity = 1.2f;
     sun->shadows = true;
     settings.sun = sun;
+    // The day cycle turns the sun and sets the colours above from the hour and the weather.
+    scene.CreateObject("Sky")->AddComponent<engine::Sky>();
 }
 
 void BuildGround(engine::Scene& scene, const FreePlayWorld& world) {

@@ -3,12 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "game/economy/citie_manager.h"
+#include "game/world/textures_controller.h"
 
 namespace railmoor {
 
 std::vector<CitieManager*> BuildStations(engine::Scene& scene, const FreePlayWorld& world) {
     std::vector<CitieManager*> managers;
-    engine::Transform& parent = scene.CreateObject("Stations")->transform();
+    engine::GameObject* stations = scene.CreateObject("Stations");
+    // The towns' windows light up through the evening.
+    stations->AddComponent<TexturesController>();
+    engine::Transform& parent = stations->transform();
     for (const RailwayStation& s : world.world.layout.stations) {
         // The station's platform is centred on its origin; the zone's middle puts it along the
         // whole stopping zone.

@@ -7,6 +7,7 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/render/light.h"
+#include "game/world/light_finder.h"
 
 namespace railmoor::parts {
 
@@ -38,6 +39,9 @@ engine::Light& AddHeadlight(VehicleParts& vehicle, const Vector3& position, floa
     light->range = 90;
     light->spotAngle = 38;
     light->SetEnabled(false);
+    // One per locomotive: it switches every headlight of it at dusk and dawn.
+    if (!vehicle.root.GetComponent<LightFinder>())
+        vehicle.root.AddComponent<LightFinder>();
     return *light;
 }
 

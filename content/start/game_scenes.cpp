@@ -6,6 +6,7 @@
 #include "content/free_play/scene_items.h"
 #include "content/loading/loading_scene.h"
 #include "content/mission_menu/mission_menu_scene.h"
+#include "content/missions/mission_scene.h"
 #include "content/register_content.h"
 #include "content/start/start_scene.h"
 #include "engine/core/scene_manager.h"
@@ -22,6 +23,8 @@ void RegisterGameScenes() {
                                    BuildLoadingScene);
     engine::SceneManager::Register(std::string(kFreePlaySceneName), kFreePlaySceneIndex,
                                    FreePlaySceneSteps());
+    engine::SceneManager::Register(std::string(kMissionSceneName), kMissionSceneIndex,
+                                   MissionSceneSteps());
     engine::SceneManager::Register(std::string(kMissionMenuSceneName), kMissionMenuSceneIndex,
                                    MissionMenuSceneSteps());
 }

@@ -36,6 +36,20 @@ SceneLighting SceneLighting::Gather() {
     l.skyTop = Linear(settings.skyTopColor);
     l.skyHorizon = Linear(settings.skyHorizonColor);
     l.skyBottom = Linear(settings.skyBottomColor);
+    l.discDirection = l.sunDirection;
+    l.discColor = l.sunColor;
+    if (const SkyDome& dome = settings.dome; dome.enabled) {
+        l.discDirection = -dome.sunTowards;
+        l.discColor = Linear(dome.sunColor, 1.2f * dome.sunVisibility);
+        l.moonDirection = -dome.moonTowards;
+        l.moonColor = Linear({0.9f, 0.92f, 1, 1}, dome.moonVisibility);
+        l.moonCosine = std::cos(dome.moonDiscSize * Mathf::Deg2Rad);
+        l.stars = dome.stars;
+        l.clouds = dome.clouds;
+        l.cloudLit = Linear(dome.cloudLit);
+        l.cloudShade = Linear(dome.cloudShade);
+        l.cloudDrift = dome.cloudDrift;
+    }
     return l;
 }
 

@@ -169,11 +169,38 @@ uniform mat4 u_inverseViewProjection;  // of the view without its translation
 uniform vec3 u_skyTop;
 uniform vec3 u_skyHorizon;
 uniform vec3 u_skyBottom;
-uniform vec3 u_sunDirection;
+uniform vec3 u_sunDirection;  // the way its light travels
 uniform vec3 u_sunColor;
 uniform float u_sunCosine;  // of the disc's angular radius; above 1 hides it
+uniform vec3 u_moonDirection;
+uniform vec3 u_moonColor;
+uniform float u_moonCosine;
+uniform float u_stars;
+uniform float u_clouds;     // share of the sky they hide
+uniform vec3 u_cloudLit;
+uniform vec3 u_cloudShade;
+uniform vec2 u_cloudDrift;
+uniform sampler2D u_cloudNoise;  // tiling noise, several octaves in one channel
 uniform int u_fogMode;
 uniform vec3 u_fogColor;
+
+float Hash(vec3 p) {
+    p = fract(p * vec3(0.1031, 0.1030, 0.0973));
+    p += dot(p, p.yxz + 33.33);
+    return fract((p.x + p.y) * p.z);
+}
+
+// A few hundred stars: one in a small share of the cells of a grid around the viewer.
+float Stars(vec3 dir) {
+    vec3 p = dir * 260.0;
+    vec3 cell = floor(p);
+    float h = Hash(cell);
+    if (h < 0.982) return 0.0;
+    vec3 centre = cell + 0.5 + (vec3(Hash(cell + 7.1), Hash(cell + 3.7), Hash(cell + 1.3)) - 0.5) * 0.5;
+    float d = length(p - centre);
+    return smoothstep(0.3, 0.0, d) * (h - 0.982) * 55.0;
+}
+
 void main() {
     vec4 far = u_inverseViewProjection * vec4(v_ndc, 1.0, 1.0);
     vec3 dir = normalize(far.xyz / far.w);
@@ -183,7 +210,29 @@ void main() {
     float toSun = dot(dir, -u_sunDirection);
     float disc = smoothstep(u_sunCosine - 0.00004, u_sunCosine + 0.00004, toSun);
     float glow = pow(max(toSun, 0.0), 600.0) * 1.5 + pow(max(toSun, 0.0), 12.0) * 0.18;
-    sky += u_sunColor * (disc * 18.0 + glow);
+    vec3 bodies = u_sunColor * disc * 18.0;
+    sky += u_sunColor * glow;
+    if (y > 0.0) {
+        if (u_stars > 0.0) sky += vec3(0.8, 0.85, 1.0) * Stars(dir) * u_stars * smoothstep(0.0, 0.25, y);
+        float toMoon = dot(dir, -u_moonDirection);
+        float moon = smoothstep(u_moonCosine - 0.00003, u_moonCosine + 0.00003, toMoon);
+        bodies += u_moonColor * moon * 1.6;
+        sky += u_moonColor * pow(max(toMoon, 0.0), 300.0) * 0.25;
+    }
+    sky += bodies * smoothstep(-0.01, 0.02, y);
+    if (u_clouds > 0.0 && y > 0.0) {
+        // Clouds on a flat layer overhead: nearer the horizon the same texture is seen from
+        // farther, so it shrinks and thins into the haze.
+        vec2 uv = dir.xz / (y + 0.12) * 0.55 + u_cloudDrift;
+        float n = texture(u_cloudNoise, uv).r * 0.7 + texture(u_cloudNoise, uv * 2.7 + 0.31).r * 0.3;
+        float edge = 1.0 - u_clouds;
+        float cover = smoothstep(edge - 0.12, edge + 0.18, n);
+        float thick = smoothstep(edge, edge + 0.45, n);
+        vec3 cloud = mix(u_cloudLit, u_cloudShade, thick);
+        cloud += u_sunColor * pow(max(toSun, 0.0), 8.0) * (1.0 - thick) * 0.35;
+        cover *= smoothstep(0.0, 0.18, y);
+        sky = mix(sky, cloud, cover);
+    }
     if (u_fogMode != 0) sky = mix(sky, u_fogColor, pow(1.0 - abs(y), 10.0) * (y < 0.0 ? 1.0 : 0.85));
     o_color = vec4(ToDisplay(sky), 1.0);
 }

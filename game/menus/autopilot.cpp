@@ -12,6 +12,7 @@
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
 #include "game/data/cities.h"
+#include "game/menus/autopilot_levers.h"
 #include "game/menus/autopilot_taps.h"
 #include "game/menus/button_train.h"
 #include "game/menus/cargo_station.h"
@@ -27,11 +28,6 @@ namespace railmoor {
 namespace {
 
 constexpr int kTapFinger = 2;
-// Lever moves smaller than this are not worth a gesture.
-constexpr float kLeverSlack = 0.04f;
-// Inside the station's zone and this close to its middle (or this slow), the brake goes on.
-constexpr float kFinalApproach = 40;
-constexpr float kCreep = 2;
 // How far one wheel step moves the train carousel, in canvas units: about half a card.
 constexpr float kCarouselStep = 150;
 
@@ -46,6 +42,7 @@ std::string CityName(int32_t city) {
 }
 
 using autopilot_taps::Centre;
+using autopilot_taps::DragLever;
 using autopilot_taps::Within;
 
 }  // namespace
@@ -93,27 +90,6 @@ void Autopilot::Report(const std::string& line) const {
 
 void Autopilot::Tap(engine::GameObject& target) {
     autopilot_taps::TapAt(kTapFinger, Centre(target));
-}
-
-void Autopilot::SetLever(engine::Slider* lever, int finger, float value) {
-    if (!lever || !lever->handleRect || !lever->IsInteractable())
-        return;
-    if (std::fabs(lever->value() - value) < kLeverSlack && value > 0 && value < 1)
-        return;
-    if (lever->value() == value)
-        return;
-    engine::RectTransform* area = lever->handleRect->parentRectTransform();
-    if (!area)
-        return;
-    // Grab the knob and draw it along its slot to the value.
-    auto corners = area->GetScreenCorners();
-    engine::Vector2 bottom = (corners[0] + corners[3]) * 0.5f;
-    engine::Vector2 top = (corners[1] + corners[2]) * 0.5f;
-    engine::Vector2 knob = lever->handleRect->ScreenBounds().center();
-    engine::EventSystem::PointerDown(finger, knob);
-    engine::Vector2 to = engine::Vector2::LerpUnclamped(bottom, top, value);
-    engine::EventSystem::PointerMove(finger, to);
-    engine::EventSystem::PointerUp(finger, to);
 }
 
 bool Autopilot::ChooseTrain() {
@@ -254,31 +230,12 @@ void Autopilot::Drive(VortTrainEngine& locomotive) {
         DriveFlatOut(locomotive);
         return;
     }
-    const int32_t direction = locomotive.movementDirection;
     const float along = plan_->Along(locomotive.waypointIndex(), locomotive.position);
-    const float speed = locomotive.speed * static_cast<float>(direction);
-    std::optional<RouteAhead::Stop> stop = plan_->NextStop(along, direction, leavingCity_);
-    const float deceleration = locomotive.staticFriction * brakeMargin;
-    const float top = locomotive.maxSpeed * 0.95f;
-
-    float throttle = 0, brake = 1;
-    bool arriving = stop && locomotive.cityIndex == stop->city &&
-                    (stop->distance < kFinalApproach || stop->distance > plan_->loopLength() / 2 ||
-                     speed < kCreep);
-    if (!arriving) {
-        float allowed = plan_->AllowedSpeed(
-            along, direction, top, deceleration,
-            stop ? std::optional<float>(std::max(0.0f, stop->distance - 10)) : std::nullopt);
-        if (speed > allowed + 0.5f) {
-            brake = speed > allowed + 2 ? 1.0f : 0.5f;
-        } else {
-            brake = 0;
-            float level = locomotive.maxSpeed > 0 ? allowed / locomotive.maxSpeed : 1;
-            throttle = std::clamp(level + 0.15f * (allowed - speed), 0.0f, 1.0f);
-        }
-    }
-    SetLever(locomotive.sliderBrake, kBrakeFinger, brake);
-    SetLever(locomotive.sliderThrottle, kThrottleFinger, throttle);
+    const AutopilotLevers levers = LeversToward(
+        locomotive, *plan_, plan_->NextStop(along, locomotive.movementDirection, leavingCity_),
+        brakeMargin);
+    DragLever(locomotive.sliderBrake, kBrakeFinger, levers.brake);
+    DragLever(locomotive.sliderThrottle, kThrottleFinger, levers.throttle);
 }
 
 }  // namespace railmoor

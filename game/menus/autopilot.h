@@ -82,8 +82,6 @@ class Autopilot : public engine::Component {
     void Drive(VortTrainEngine& locomotive);
     // Presses and releases over the object as a tap.
     static void Tap(engine::GameObject& target);
-    // Drags the lever's knob to `value` when it is more than a little away.
-    void SetLever(engine::Slider* lever, int finger, float value);
     bool ChooseTrain();
     // Turns the wheel over the carousel that holds `card`, to bring the card into view.
     static void ScrollToward(engine::GameObject& card);

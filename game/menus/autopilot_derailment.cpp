@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "game/data/cities.h"
 #include "game/menus/autopilot.h"
+#include "game/menus/autopilot_taps.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/route_ahead.h"
@@ -26,8 +27,8 @@ std::string Autopilot::Clock() const {
 }
 
 void Autopilot::DriveFlatOut(VortTrainEngine& locomotive) {
-    SetLever(locomotive.sliderBrake, kBrakeFinger, 0);
-    SetLever(locomotive.sliderThrottle, kThrottleFinger, 1);
+    autopilot_taps::DragLever(locomotive.sliderBrake, kBrakeFinger, 0);
+    autopilot_taps::DragLever(locomotive.sliderThrottle, kThrottleFinger, 1);
 }
 
 void Autopilot::ReportDerailment(const VortTrainEngine& locomotive) {

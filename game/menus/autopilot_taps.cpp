@@ -1,10 +1,20 @@
 #include "game/menus/autopilot_taps.h"
 
+#include <cmath>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 
 namespace railmoor::autopilot_taps {
+
+namespace {
+
+// Lever moves smaller than this are not worth a gesture.
+constexpr float kLeverSlack = 0.04f;
+
+}  // namespace
 
 engine::Vector2 Centre(engine::GameObject& object) {
     return engine::RectTransform::Of(object).ScreenBounds().center();
@@ -30,6 +40,26 @@ bool TapIfOnTop(engine::GameObject& target, int finger) {
         return false;
     TapAt(finger, at);
     return true;
+}
+
+void DragLever(engine::Slider* lever, int finger, float value) {
+    if (!lever || !lever->handleRect || !lever->IsInteractable())
+        return;
+    if (std::fabs(lever->value() - value) < kLeverSlack && value > 0 && value < 1)
+        return;
+    if (lever->value() == value)
+        return;
+    engine::RectTransform* area = lever->handleRect->parentRectTransform();
+    if (!area)
+        return;
+    auto corners = area->GetScreenCorners();
+    engine::Vector2 bottom = (corners[0] + corners[3]) * 0.5f;
+    engine::Vector2 top = (corners[1] + corners[2]) * 0.5f;
+    engine::Vector2 knob = lever->handleRect->ScreenBounds().center();
+    engine::EventSystem::PointerDown(finger, knob);
+    engine::Vector2 to = engine::Vector2::LerpUnclamped(bottom, top, value);
+    engine::EventSystem::PointerMove(finger, to);
+    engine::EventSystem::PointerUp(finger, to);
 }
 
 }  // namespace railmoor::autopilot_taps

@@ -6,7 +6,8 @@
 
 namespace engine {
 class GameObject;
-}
+class Slider;
+}  // namespace engine
 
 namespace railmoor::autopilot_taps {
 
@@ -19,5 +20,8 @@ void TapAt(int finger, engine::Vector2 at);
 // Taps the middle of the object when it is active and what a finger there would touch; false
 // when the tap has to wait.
 bool TapIfOnTop(engine::GameObject& target, int finger);
+// Grabs the lever's knob and draws it along its slot to `value` (0..1), unless it is already
+// there or only a little away from a value between the ends.
+void DragLever(engine::Slider* lever, int finger, float value);
 
 }  // namespace railmoor::autopilot_taps

@@ -132,6 +132,8 @@ bool ConvoySpawner::Place(const std::vector<int32_t>& stations, const std::vecto
 void ConvoySpawner::Clear() {
     if (convoy) {
         ReleaseCameras(*convoy);
+        // Gone at the end of the frame, but no longer running meanwhile.
+        convoy->SetActive(false);
         engine::Destroy(convoy);
     }
     if (spawnPointsParent)

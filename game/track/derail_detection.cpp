@@ -7,6 +7,8 @@
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/math/quaternion.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/render/camera.h"
 #include "game/cameras/camera_rig.h"
@@ -27,25 +29,35 @@ void BreakJointOf(engine::Transform& car) {
         engine::Destroy(joint);
 }
 
+bool SameConvoy(engine::Transform& a, engine::Transform& b) {
+    return &a.root() == &b.root();
+}
+
 }  // namespace
 
 DerailDetection::DerailDetection() {
     RegisterMethod("BackToMainMenu", [this] { BackToMainMenu(); });
 }
 
-void DerailDetection::OnCollisionEnter(const engine::Collision&) {
+void DerailDetection::OnCollisionEnter(const engine::Collision& collision) {
     if (!inGamePlay || !inGamePlay())
         return;
-    if (!derailed) {
-        derailed = true;
-        PlayUnlessPlaying(soundDerail);
-        BreakConvoy();
-        WreckCamera();
-        if (showMissionFailed)
-            showMissionFailed();
-        Invoke("BackToMainMenu", kBackToMenuDelay);
-    }
+    if (collision.collider && SameConvoy(collision.collider->transform(), transform()))
+        return;
+    Derail();
     PlayUnlessPlaying(soundCrash);
+}
+
+void DerailDetection::Derail() {
+    if (derailed)
+        return;
+    derailed = true;
+    PlayUnlessPlaying(soundDerail);
+    BreakConvoy();
+    WreckCamera();
+    if (showMissionFailed)
+        showMissionFailed();
+    Invoke("BackToMainMenu", kBackToMenuDelay);
 }
 
 void DerailDetection::WreckCamera() {

@@ -44,7 +44,12 @@ class DerailDetection : public engine::Component {
     std::function<void()> quitToMenu;
 
     DerailDetection();
+    // Hits from the convoy's own cars (anything under the same convoy root) do not count.
     void OnCollisionEnter(const engine::Collision& collision) override;
+    // The derailment itself, as the first counting hit starts it: couplings broken, the sound,
+    // the wreck camera, the mission-failed panel and the return to the menu in five seconds.
+    // Once per convoy.
+    void Derail();
     void Update() override;
     bool WantsFixedUpdate() const override { return false; }
 

@@ -5,6 +5,8 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
+#include "engine/physics/box_collider.h"
+#include "engine/physics/collision.h"
 #include "engine/physics/hinge_joint.h"
 #include "engine/render/camera.h"
 #include "engine/render/debug_draw.h"
@@ -107,6 +109,26 @@ TEST_F(MissionConvoyTest, OutsideGamePlayCollisionsAreIgnoredEntirely) {
     EXPECT_FALSE(detection->soundDerail->isPlaying());
     EXPECT_EQ(Joints(), 2);
     EXPECT_EQ(failedPanels, 0);
+}
+
+// The convoy's own cars knocking together are no crash; a hit from anything else is.
+TEST_F(MissionConvoyTest, OnlyHitsFromOutsideTheConvoyCount) {
+    BuildPhysical(3);
+    std::vector<engine::GameObject*> cars = Vehicles();
+    engine::Collision own;
+    own.collider = cars[1]->GetComponentInChildren<engine::Collider>(true);
+    ASSERT_NE(own.collider, nullptr);
+    detection->OnCollisionEnter(own);
+    EXPECT_FALSE(detection->derailed);
+    EXPECT_FALSE(detection->soundCrash->isPlaying());
+
+    engine::Collision outside;
+    outside.collider = engine::CreateGameObject("Rock")->AddComponent<engine::BoxCollider>();
+    detection->OnCollisionEnter(outside);
+    EXPECT_TRUE(detection->derailed);
+    EXPECT_EQ(failedPanels, 1);
+    detection->Derail();
+    EXPECT_EQ(failedPanels, 1) << "once per convoy";
 }
 
 TEST_F(MissionConvoyTest, BreakConvoyUncouplesWithinTheConvoyWhateverItsLength) {
