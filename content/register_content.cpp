@@ -2,6 +2,7 @@
 
 #include "content/cargo/cargo_templates.h"
 #include "content/missions/mission_templates.h"
+#include "content/scenery/ambient_life.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "content/scenery/weather_effects.h"
@@ -17,6 +18,7 @@ void RegisterContent() {
     stations::RegisterStationTemplates();
     scenery::RegisterSceneryTemplates();
     scenery::RegisterTownBuildingTemplates();
+    scenery::RegisterAmbientTemplates();
     scenery::RegisterWeatherEffectTemplates();
     cargo::RegisterCargoTemplates();
     missions::RegisterMissionTemplates();

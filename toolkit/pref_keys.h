@@ -95,4 +95,12 @@ inline std::string PoseKey(std::string_view object_name, std::string_view pose_k
 inline constexpr std::string_view kNuvSocialSpendProbability = "NUVSOCIAL_SPEND_PROBABILITY";
 inline constexpr std::string_view kNuvSocialStopAskAutoLogin = "NUVSOCIAL_STOP_ASK_AUTO_LOGIN";
 
+// A capture tool's kept pose: field 0..5 = position x, y, z and rotation (Euler degrees) x, y, z.
+// The screenshot camera uses the bare field names; the video camera and SaveMyLastPosition put
+// their scene object's name in front ("Cam1posX").
+inline constexpr std::string_view kPoseFields[6] = {"posX", "posY", "posZ", "rotX", "rotY", "rotZ"};
+inline std::string PoseKey(std::string_view owner_name, int field) {
+    return std::string(owner_name) + std::string(kPoseFields[field]);
+}
+
 }  // namespace railmoor::keys

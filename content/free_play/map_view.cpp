@@ -1,7 +1,7 @@
-#include <algorithm>
 #include <string>
 
 #include "content/free_play/free_play_world.h"
+#include "content/free_play/map_drawing.h"
 #include "content/free_play/minimap_panels.h"
 #include "content/ui_kit/hud_theme.h"
 #include "content/ui_kit/widgets.h"
@@ -29,51 +29,6 @@ namespace {
 constexpr Vector2 kContentSize{900, 430};
 constexpr float kMargin = 40;
 constexpr float kCityButton = 64;
-constexpr float kRailDot = 3.2f;
-constexpr float kRailSpacing = 1.6f;
-
-// The map's scale and offset for the railway: its samples fit the content with a margin.
-void FitToRailway(MiniMapMenuActiveBehaviour& marker, const TrainPath& path) {
-    if (path.empty())
-        return;
-    float minX = path[0].position.x, maxX = minX, minZ = path[0].position.z, maxZ = minZ;
-    for (const TrainPathItem& item : path) {
-        minX = std::min(minX, item.position.x);
-        maxX = std::max(maxX, item.position.x);
-        minZ = std::min(minZ, item.position.z);
-        maxZ = std::max(maxZ, item.position.z);
-    }
-    const float spanX = std::max(maxX - minX, 1.0f);
-    const float spanZ = std::max(maxZ - minZ, 1.0f);
-    marker.multiplier =
-        std::min((kContentSize.x - 2 * kMargin) / spanX, (kContentSize.y - 2 * kMargin) / spanZ);
-    marker.sum = {-(minX + maxX) / 2, -(minZ + maxZ) / 2};
-}
-
-// The line as a row of dots, a dark rim under a light core.
-void Rails(GameObject& content, const MiniMapMenuActiveBehaviour& marker, const TrainPath& path) {
-    GameObject* rails = Fill(content, "Rails");
-    for (const char* layer : {"Rim", "Core"}) {
-        const bool rim = layer[0] == 'R';
-        GameObject* holder = Fill(*rails, layer);
-        float walked = kRailSpacing;
-        for (std::size_t i = 0; i < path.size(); ++i) {
-            const TrainPathItem& item = path[i];
-            const TrainPathItem& next = path[(i + 1) % path.size()];
-            const float length =
-                engine::Vector3::Distance(item.position, next.position) * marker.multiplier;
-            for (; walked < length; walked += kRailSpacing) {
-                const engine::Vector3 at =
-                    engine::Vector3::Lerp(item.position, next.position, walked / length);
-                GameObject* dot = Element(*holder, "Dot", anchor::kCenter, marker.WorldToMap(at),
-                                          Vector2{1, 1} * (rim ? kRailDot * 1.9f : kRailDot));
-                AddPicture(*dot, HudArt::Disc, rim ? theme::kPanelDeep : theme::kSteel)
-                    ->raycastTarget = false;
-            }
-            walked -= length;
-        }
-    }
-}
 
 GameObject* CityButton(GameObject& content, const RailwayStation& station,
                        const MiniMapMenuActiveBehaviour& marker) {
@@ -147,8 +102,12 @@ SliderZoomControllerBehaviour* BuildMapView(GameObject& map, MiniMapMenuManager&
     FillMinimapIcons(*images);
     std::shared_ptr<const FreePlayWorld> world = PackagedFreePlayWorld();
     if (world) {
-        FitToRailway(*marker, world->path);
-        Rails(*content, *marker, world->path);
+        if (std::optional<MapFit> fit = FitMapToRailway(world->path, kContentSize, kMargin)) {
+            marker->multiplier = fit->multiplier;
+            marker->sum = fit->sum;
+        }
+        DrawRails(*content, world->path, marker->multiplier,
+                  [marker](const engine::Vector3& at) { return marker->WorldToMap(at); });
         for (const RailwayStation& station : world->world.layout.stations)
             images->_cityButtons.push_back(CityButton(*content, station, *marker));
     }

@@ -10,6 +10,7 @@
 #include "engine/render/render_settings.h"
 #include "engine/render/terrain_renderer.h"
 #include "engine/sky/sky.h"
+#include "game/world/raise_terrain.h"
 #include "game/world/terrain_neighbor.h"
 #include "game/world/terrain_tiles.h"
 
@@ -89,6 +90,8 @@ void BuildGround(engine::Scene& scene, const FreePlayWorld& world) {
         renderer->snowHeight = 95;
         renderer->SetHeights(tile.resolution, tile.size, std::move(tile.heights));
         renderers.push_back(renderer);
+        // Pressing on the ground reshapes it, in development builds only.
+        object->AddComponent<RaiseTerrain>()->TestWithMouse = true;
     }
     auto at = [&](int row, int column) -> engine::TerrainRenderer* {
         if (row < 0 || column < 0 || row >= kTilesPerSide || column >= kTilesPerSide)

@@ -225,7 +225,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
     hud.miniMapButton = map.object;
     // The way to the mission mode; it slides away with the map button at a departure.
     PillButtonParts missions = PillButton(*right, "ButtonMissions", anchor::kTopRight, {-36, -156},
-                                          {300, 96}, "MISSIONS", theme::kGold, HudArt::IconStar);
+                                          {350, 96}, "MISSIONS", theme::kGold, HudArt::IconStar);
     auto* to_missions = missions.object->AddComponent<SceneSwitchButton>();
     to_missions->sceneName = std::string(kMissionMenuSceneName);
     missions.button->onClick.AddMessage(missions.object, "OnSwitchScene");

@@ -1,4 +1,5 @@
 #include "content/free_play/free_play_world.h"
+#include "content/scenery/ambient_life.h"
 #include "content/stations/station_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
@@ -21,6 +22,7 @@ std::vector<CitieManager*> BuildStations(engine::Scene& scene, const FreePlayWor
             s.city, s.region, world.line.PointAt(middle),
             engine::Quaternion::LookRotation(world.line.DirectionAt(middle)), &parent);
         manager.ConvoyPointPos->SetPositionAndRotation(s.convoyPoint, s.convoyRotation);
+        scenery::AddTownLife(manager.transform(), s.region, static_cast<unsigned>(s.city));
         managers.push_back(&manager);
     }
     return managers;

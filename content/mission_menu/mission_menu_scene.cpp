@@ -13,15 +13,13 @@
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/render_settings.h"
-#include "engine/resources/templates.h"
 #include "game/cameras/menu_camera.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/cameras/view_port_camera.h"
-#include "game/data/cities.h"
 #include "game/data/convoy_names.h"
 #include "game/data/mission_trains.h"
-#include "game/data/station_names.h"
 #include "game/menus/main_menu_controller.h"
+#include "game/missions/convoy_spawner.h"
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
 
@@ -42,63 +40,27 @@ CameraMenuController* MainCamera(Scene& scene) {
     return object->AddComponent<CameraMenuController>();
 }
 
-// The station of a mission station number, where the world has it.
-const RailwayStation* StationOf(const FreePlayWorld& world, int32_t station) {
-    if (station < 0 || station >= kMissionStationCount)
-        return nullptr;
-    std::optional<Cities> city =
-        ParseEnum<Cities>(ToString(static_cast<StationRealNames>(station)));
-    for (const RailwayStation& candidate : world.world.layout.stations)
-        if (city && candidate.city == *city)
-            return &candidate;
-    return nullptr;
+// The route's convoy, placed by the mission spawner at its first station as the mission will
+// start it; in the menu it only stands there, and the camera's tour goes round its locomotive.
+bool ShowRoute(ConvoySpawner& spawner, CameraMenuController& camera, const std::string& trainKey,
+               const MissionConfig& mission) {
+    camera.cameraPivotsParent = nullptr;
+    std::optional<ConvoyNames> convoy = MissionConvoyOf(trainKey);
+    if (!convoy) {
+        engine::log::Error("mission menu: the train " + trainKey + " drives no convoy");
+        return false;
+    }
+    if (!ConvoySpawner::SetMissionParams(mission.StationList, mission.StationEnabled, *convoy,
+                                         !mission.IsInverted) ||
+        !spawner.convoy)
+        return false;
+    for (VortTrainEngine* engine : spawner.convoy->GetComponentsInChildren<VortTrainEngine>(true))
+        engine->SetEnabled(false);
+    for (TrainJoint* joint : spawner.convoy->GetComponentsInChildren<TrainJoint>(true))
+        joint->SetEnabled(false);
+    camera.cameraPivotsParent = &spawner.convoy->transform();
+    return true;
 }
-
-// Puts the route's convoy on show at its first station and points the menu camera's tour at
-// its locomotive's viewpoints. The convoy only stands there: its driving parts stay off.
-class RouteShowcase {
-  public:
-    RouteShowcase(std::shared_ptr<const FreePlayWorld> world, CameraMenuController& camera)
-        : world_(std::move(world)), camera_(&camera) {}
-
-    bool Show(const std::string& trainKey, const MissionConfig& mission) {
-        Clear();
-        std::optional<ConvoyNames> convoy = MissionConvoyOf(trainKey);
-        const RailwayStation* station = world_ && !mission.StationList.empty()
-                                            ? StationOf(*world_, mission.StationList[0])
-                                            : nullptr;
-        if (!convoy || !station) {
-            engine::log::Error("mission menu: route " + std::to_string(mission.MissionNumber) +
-                               " of " + trainKey + " has no convoy or first station to show");
-            return false;
-        }
-        engine::Quaternion facing = station->convoyRotation;
-        if (mission.IsInverted)
-            facing = facing * engine::Quaternion::Euler(0, 180, 0);
-        shown_ = engine::Templates::Instantiate(MissionConvoyPrefabName(*convoy),
-                                                station->convoyPoint, facing);
-        if (!shown_)
-            return false;
-        for (VortTrainEngine* engine : shown_->GetComponentsInChildren<VortTrainEngine>(true))
-            engine->SetEnabled(false);
-        for (TrainJoint* joint : shown_->GetComponentsInChildren<TrainJoint>(true))
-            joint->SetEnabled(false);
-        camera_->cameraPivotsParent = &shown_->transform();
-        return true;
-    }
-
-  private:
-    void Clear() {
-        camera_->cameraPivotsParent = nullptr;
-        if (shown_)
-            engine::Destroy(shown_);
-        shown_ = nullptr;
-    }
-
-    std::shared_ptr<const FreePlayWorld> world_;
-    CameraMenuController* camera_;
-    GameObject* shown_ = nullptr;
-};
 
 void Menu(Scene& scene, const std::shared_ptr<const FreePlayWorld>& world) {
     CameraMenuController* camera = MainCamera(scene);
@@ -106,9 +68,13 @@ void Menu(Scene& scene, const std::shared_ptr<const FreePlayWorld>& world) {
     auto* controller = object->AddComponent<MainMenuController>();
     controller->missionScene = std::string(kMissionSceneName);
     controller->DirectionalLight = engine::RenderSettings::current().sun;
-    auto showcase = std::make_shared<RouteShowcase>(world, *camera);
-    controller->prepareRoute = [showcase](const std::string& key, const MissionConfig& mission) {
-        return showcase->Show(key, mission);
+    auto* spawner = scene.CreateObject("ConvoySpawner")->AddComponent<ConvoySpawner>();
+    if (world)
+        spawner->waypoints = &world->path;
+    // The lambda keeps the world, and so the spawner's track path, alive with the menu.
+    controller->prepareRoute = [spawner, camera, world](const std::string& key,
+                                                        const MissionConfig& mission) {
+        return ShowRoute(*spawner, *camera, key, mission);
     };
     BuildMissionMenuUi(scene, *controller);
 }

@@ -29,7 +29,7 @@ namespace {
 
 constexpr float kStripHeight = 250;
 constexpr float kDepartDiameter = 220;
-constexpr Vector2 kPlannerSize{1240, 330};
+constexpr Vector2 kPlannerSize{1240, 310};
 // The room the stations of a route share across the planner.
 constexpr float kRouteWidth = 1080;
 constexpr float kStopDisc = 72;
@@ -68,8 +68,9 @@ void StationSlot(GameObject& panel, int index, int count) {
 }
 
 void TravelPlanner(GameObject& ui, MainMenuController& controller) {
-    GameObject* planner = Panel(ui, "TravelPlanner", anchor::kBottom, {-120, kStripHeight + 44},
-                                kPlannerSize, theme::kPanel);
+    // Over the sky, so the convoy below stays in view.
+    GameObject* planner =
+        Panel(ui, "TravelPlanner", anchor::kTop, {0, -156}, kPlannerSize, theme::kPanel);
     controller.travelPlanner =
         AddLabel(*Element(*planner, "Title", anchor::kTop, {0, -14}, {1000, 46}), "",
                  theme::kLabelSize, theme::kGold);
@@ -211,8 +212,8 @@ void BuildMissionMenuUi(engine::Scene& scene, MainMenuController& controller) {
     GameObject& canvas = MakeCanvas(scene, "MissionMenuCanvas", 10)->gameObject();
     GameObject* ui = Fill(canvas, "MenuUI");
     controller.MenuUI = ui;
-    EdgeShade(*ui, "TopShade", true, 260, {0, 0, 0, 0.45f});
-    EdgeShade(*ui, "BottomShade", false, 700, {0, 0, 0, 0.6f});
+    EdgeShade(*ui, "TopShade", true, 520, {0, 0, 0, 0.45f});
+    EdgeShade(*ui, "BottomShade", false, 340, {0, 0, 0, 0.55f});
     TopBar(*ui, controller);
     TravelPlanner(*ui, controller);
     TrainStrip(*ui, controller);

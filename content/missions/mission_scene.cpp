@@ -5,6 +5,7 @@
 #include "content/free_play/free_play_hud.h"
 #include "content/free_play/free_play_scene.h"
 #include "content/free_play/free_play_world.h"
+#include "content/mission_menu/pause_map.h"
 #include "content/parts/mesh_kit.h"
 #include "content/start/game_scenes.h"
 #include "content/ui_kit/hud_theme.h"
@@ -13,8 +14,10 @@
 #include "engine/core/scene.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "game/economy/citie_manager.h"
+#include "game/menus/nuv_minimap_pause.h"
 #include "game/missions/convoy_spawner.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/spawn_point_set.h"
@@ -94,8 +97,10 @@ void Controllers(Scene& scene, const SharedWorld& world, const std::vector<GameO
     BuildMainCamera(scene);
     DrivingHud driving = BuildDrivingHud(scene);
     WireDrivingViewButton(driving);
-    // The mission's pause map belongs to the mission menu's side; without it there is no pause.
-    driving.pauseButton->SetActive(false);
+    // The pause button and the back key open the mission's pause map.
+    NuvMinimapPause* pause = BuildMissionPauseMap(scene, world->get());
+    driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(&pause->gameObject(),
+                                                                            "PauseGame");
 
     engine::Canvas* canvas = ui_kit::MakeCanvas(scene, "MissionCanvas", 20);
     GameObject* spawnerObject = scene.CreateObject("ConvoySpawner");

@@ -63,6 +63,17 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& world) const {
     return {r.x + v.x * r.width, r.y + v.y * r.height, v.z};
 }
 
+void Camera::ScreenPointToRay(const Vector2& screen, Vector3& origin, Vector3& direction) const {
+    Rect r = pixelRect();
+    float nx = r.width > 0 ? (screen.x - r.x) / r.width * 2 - 1 : 0;
+    float ny = r.height > 0 ? (screen.y - r.y) / r.height * 2 - 1 : 0;
+    Matrix4x4 from_clip = projectionMatrix().Inverse();
+    Matrix4x4 to_world = worldToCameraMatrix().Inverse();
+    origin = to_world.MultiplyPoint3x4(from_clip.MultiplyPoint({nx, ny, -1}));
+    Vector3 far = to_world.MultiplyPoint3x4(from_clip.MultiplyPoint({nx, ny, 1}));
+    direction = (far - origin).Normalized();
+}
+
 void Camera::OnEnable() {
     Registry<Camera>::Add(this);
 }

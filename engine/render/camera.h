@@ -6,6 +6,7 @@
 #include "engine/math/color.h"
 #include "engine/math/matrix4x4.h"
 #include "engine/math/rect.h"
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 #include "engine/render/frustum.h"
 
@@ -41,6 +42,8 @@ class Camera : public Component {
     Vector3 WorldToViewportPoint(const Vector3& world) const;
     // x, y in pixels from the bottom left of the screen, z the distance in front.
     Vector3 WorldToScreenPoint(const Vector3& world) const;
+    // The ray from the near plane through a screen point (pixels from the bottom left).
+    void ScreenPointToRay(const Vector2& screen, Vector3& origin, Vector3& direction) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -39,6 +39,9 @@ class TerrainRenderer : public Component {
     float snowHeight = 1e9f;
     // The top of the height range, for tools that work in heights normalised to 0..1.
     float heightScale = 1000;
+    // Trees painted on the terrain, normalised 0..1 across its size (x, z) and height scale
+    // (y); set-up tools turn them into scene objects.
+    std::vector<Vector3> treeInstances;
     // Splat layer k > 0 is drawn in splatColors[k - 1]; layer 0 is the natural colouring.
     std::vector<Color> splatColors{{0.42f, 0.33f, 0.22f, 1}, {0.55f, 0.53f, 0.5f, 1}};
 

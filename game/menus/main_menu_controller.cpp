@@ -7,6 +7,7 @@
 #include "engine/core/runtime.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/light.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/cameras/menu_camera.h"
@@ -129,6 +130,8 @@ void MainMenuController::CenterScrollOnButton(engine::GameObject* button) {
     auto* parent = holder ? holder->gameObject().GetComponent<engine::RectTransform>() : nullptr;
     if (!parent)
         return;
+    // The cards stand where the row's layout puts them.
+    engine::Canvas::ForceUpdateCanvases();
     engine::Vector2 at = ContentsView->anchoredPosition();
     at.x = parent->rect().width * 0.5f - button->transform().localPosition().x;
     ContentsView->SetAnchoredPosition(at);

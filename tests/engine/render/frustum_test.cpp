@@ -90,6 +90,21 @@ TEST_F(CameraTest, WorldPointsMapToTheViewportAndScreen) {
     EXPECT_TRUE(pixel.ApproxEquals({150, 100, 10}, 1e-3f));
 }
 
+TEST_F(CameraTest, TheRayThroughAPointsPixelPassesThroughThePoint) {
+    Camera* camera = MakeCamera();
+    camera->transform().SetPosition({3, 4, -5});
+    camera->transform().SetEulerAngles({20, 30, 0});
+    for (Vector3 world : {Vector3{3, 4, 20}, Vector3{10, -2, 15}, Vector3{-4, 8, 30}}) {
+        Vector3 pixel = camera->WorldToScreenPoint(world);
+        Vector3 origin, direction;
+        camera->ScreenPointToRay({pixel.x, pixel.y}, origin, direction);
+        Vector3 along = world - origin;
+        float t = Vector3::Dot(along, direction);
+        EXPECT_GT(t, 0) << "ahead of the camera";
+        EXPECT_LT((origin + direction * t - world).Magnitude(), 1e-2f);
+    }
+}
+
 TEST_F(CameraTest, MainIsTheEnabledCameraTaggedMainCameraAndAllAreInDepthOrder) {
     Camera* side = MakeCamera("Side");
     side->depth = 5;

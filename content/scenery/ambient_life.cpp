@@ -1,0 +1,229 @@
+#include "content/scenery/ambient_life.h"
+
+#include <array>
+#include <cmath>
+#include <random>
+
+#include "content/parts/body_kits.h"
+#include "content/parts/palette.h"
+#include "content/parts/station_props.h"
+#include "content/stations/station_layout.h"
+#include "engine/core/game_object.h"
+#include "engine/resources/templates.h"
+#include "game/world/npc_path.h"
+#include "game/world/npc_path_follow.h"
+
+namespace railmoor::scenery {
+namespace {
+
+using engine::Color;
+using engine::Vector3;
+
+struct Clothes {
+    Color coat, trousers, skin, hair;
+};
+
+// clang-format off
+constexpr std::array<Clothes, 5> kPeople{{
+    {Color::FromRgba8(180, 60, 52), Color::FromRgba8(48, 56, 82), Color::FromRgba8(226, 186, 152), Color::FromRgba8(62, 44, 30)},
+    {Color::FromRgba8(62, 110, 160), Color::FromRgba8(70, 66, 60), Color::FromRgba8(170, 120, 86), Color::FromRgba8(30, 26, 24)},
+    {Color::FromRgba8(226, 190, 80), Color::FromRgba8(40, 40, 44), Color::FromRgba8(236, 200, 170), Color::FromRgba8(170, 120, 60)},
+    {Color::FromRgba8(78, 128, 86), Color::FromRgba8(120, 96, 70), Color::FromRgba8(120, 84, 60), Color::FromRgba8(20, 18, 18)},
+    {Color::FromRgba8(210, 206, 198), Color::FromRgba8(60, 70, 96), Color::FromRgba8(214, 170, 136), Color::FromRgba8(200, 200, 196)},
+}};
+constexpr std::array<Color, 4> kCarPaint{{
+    Color::FromRgba8(176, 30, 34), Color::FromRgba8(36, 74, 140), Color::FromRgba8(226, 222, 214), Color::FromRgba8(60, 120, 96),
+}};
+// clang-format on
+
+std::string PersonPath(size_t i) {
+    return "Ambient/Person" + std::to_string(i);
+}
+std::string CarPath(size_t i) {
+    return "Ambient/Car" + std::to_string(i);
+}
+constexpr const char* kTruckPath = "Ambient/Truck";
+
+// A figure 1.75 m tall standing on its origin, facing +z, mid-stride.
+void BuildPerson(engine::GameObject& root, size_t i) {
+    const Clothes& c = kPeople[i];
+    parts::BodyKits kits{PersonPath(i)};
+    parts::MeshKit& k = kits.paint;
+    for (float side : {-1.0f, 1.0f}) {
+        Vector3 hip{0.1f * side, 0.86f, 0};
+        Vector3 foot{0.1f * side, 0.06f, 0.14f * side};
+        k.Bar(hip, foot, 0.15f, c.trousers);
+        k.Box(foot + Vector3{0, -0.02f, 0.05f}, {0.12f, 0.08f, 0.26f}, parts::palette::kRubber);
+        k.Bar({0.27f * side, 1.42f, 0}, {0.3f * side, 0.9f, -0.1f * side}, 0.1f, c.coat);
+        k.Sphere({0.3f * side, 0.86f, -0.11f * side}, 0.055f, c.skin, 6);
+    }
+    k.Box({0, 1.16f, 0}, {0.44f, 0.62f, 0.25f}, c.coat);
+    k.Cylinder({0, 1.46f, 0}, {0, 1.54f, 0}, 0.06f, c.skin, 8);
+    k.Sphere({0, 1.64f, 0}, 0.12f, c.skin, 10);
+    k.Sphere({0, 1.69f, -0.02f}, 0.115f, c.hair, 10);
+    kits.Attach(root);
+}
+
+// A saloon 4.2 m long on its origin, facing +z.
+void BuildCar(engine::GameObject& root, size_t i) {
+    parts::BodyKits kits{CarPath(i)};
+    Color paint = kCarPaint[i];
+    kits.paint.Box({0, 0.6f, 0}, {1.76f, 0.62f, 4.2f}, paint);
+    kits.paint.Box({0, 1.12f, -0.25f}, {1.6f, 0.46f, 2.1f}, paint);
+    kits.glass.Box({0, 1.12f, -0.25f}, {1.64f, 0.36f, 1.9f}, parts::palette::kGlass);
+    for (float z : {-1.35f, 1.35f})
+        kits.paint.Cylinder({-0.9f, 0.33f, z}, {0.9f, 0.33f, z}, 0.33f, parts::palette::kRubber,
+                            12);
+    for (float x : {-0.6f, 0.6f}) {
+        kits.lamps.Box({x, 0.66f, 2.11f}, {0.3f, 0.14f, 0.04f}, parts::palette::kLampGlass);
+        kits.paint.Box({x, 0.66f, -2.11f}, {0.3f, 0.14f, 0.04f}, parts::palette::kTailLamp);
+    }
+    kits.Attach(root);
+}
+
+// A delivery truck 7 m long: the cab ahead of a box body.
+void BuildTruck(engine::GameObject& root) {
+    parts::BodyKits kits{kTruckPath};
+    const Color cab = Color::FromRgba8(214, 120, 40), body = Color::FromRgba8(232, 230, 222);
+    kits.paint.Box({0, 0.75f, 0}, {2.2f, 0.3f, 6.8f}, parts::palette::kFrameBlack);
+    kits.paint.Box({0, 1.45f, 2.55f}, {2.3f, 1.5f, 1.7f}, cab);
+    kits.glass.Box({0, 1.75f, 3.3f}, {2.0f, 0.6f, 0.22f}, parts::palette::kGlass);
+    kits.paint.Box({0, 2.0f, -0.9f}, {2.4f, 2.4f, 4.9f}, body);
+    for (float z : {-2.4f, -1.3f, 2.4f})
+        kits.paint.Cylinder({-1.1f, 0.45f, z}, {1.1f, 0.45f, z}, 0.45f, parts::palette::kRubber,
+                            12);
+    for (float x : {-0.8f, 0.8f})
+        kits.lamps.Box({x, 1.0f, 3.42f}, {0.3f, 0.18f, 0.04f}, parts::palette::kLampGlass);
+    kits.Attach(root);
+}
+
+Vector3 LoopPosition(const NPCPath& loop, size_t i) {
+    return loop.listOfWayPoint[i]->transform().position();
+}
+
+}  // namespace
+
+std::vector<std::string> AmbientTemplatePaths() {
+    std::vector<std::string> paths;
+    for (size_t i = 0; i < kPeople.size(); ++i)
+        paths.push_back(PersonPath(i));
+    for (size_t i = 0; i < kCarPaint.size(); ++i)
+        paths.push_back(CarPath(i));
+    paths.emplace_back(kTruckPath);
+    return paths;
+}
+
+void RegisterAmbientTemplates() {
+    for (size_t i = 0; i < kPeople.size(); ++i)
+        engine::Templates::Register(PersonPath(i),
+                                    [i](engine::GameObject& root) { BuildPerson(root, i); });
+    for (size_t i = 0; i < kCarPaint.size(); ++i)
+        engine::Templates::Register(CarPath(i),
+                                    [i](engine::GameObject& root) { BuildCar(root, i); });
+    engine::Templates::Register(kTruckPath, BuildTruck);
+}
+
+NPCPath& AddLoop(engine::Transform& parent, const std::string& name,
+                 std::span<const LoopPoint> points) {
+    engine::GameObject* object = engine::CreateGameObject(name, &parent);
+    for (const LoopPoint& p : points) {
+        engine::GameObject* marker = engine::CreateGameObject("WayPoint", &object->transform());
+        marker->transform().SetLocalPosition(p.position);
+        auto* point = marker->AddComponent<WayPoint>();
+        point->isPausePoint = p.pause > 0;
+        point->pauseTime = p.pause;
+    }
+    auto* loop = object->AddComponent<NPCPath>();
+    loop->CollectChildWayPoints();
+    return *loop;
+}
+
+void AddFollower(NPCPath& loop, const FollowerSpec& spec) {
+    const size_t count = loop.listOfWayPoint.size();
+    if (count < 2)
+        return;
+    // The loop's sides, to find the one `along` falls on.
+    float total = 0;
+    for (size_t i = 0; i < count; ++i)
+        total += (LoopPosition(loop, (i + 1) % count) - LoopPosition(loop, i)).Magnitude();
+    float left = std::fmod(std::max(spec.along, 0.0f), 1.0f) * total;
+    size_t side = 0;
+    for (; side + 1 < count; ++side) {
+        float length = (LoopPosition(loop, side + 1) - LoopPosition(loop, side)).Magnitude();
+        if (left < length)
+            break;
+        left -= length;
+    }
+    Vector3 from = LoopPosition(loop, side), to = LoopPosition(loop, (side + 1) % count);
+    Vector3 direction = (to - from).Normalized();
+    Vector3 at = from + direction * left;
+    int target = static_cast<int>(spec.reverse ? side : (side + 1) % count);
+    Vector3 heading = spec.reverse ? direction * -1.0f : direction;
+
+    engine::GameObject* object =
+        engine::Templates::Instantiate(spec.templatePath, loop.transform().parent());
+    if (!object)
+        return;
+    object->transform().SetPositionAndRotation(at, engine::Quaternion::LookRotation(heading));
+    auto* follow = object->AddComponent<NPCPathFollow>();
+    follow->npcPath = &loop;
+    follow->speed = spec.speed;
+    follow->startWayPoint = target;
+    follow->reverse = spec.reverse;
+    follow->smooth = true;
+    follow->rotationSpeed = spec.speed > 3 ? 3.0f : 6.0f;
+    follow->wayPointArrivedDistance = spec.speed > 3 ? 1.2f : 0.4f;
+}
+
+void AddTownLife(engine::Transform& station, CityAnbient region, unsigned seed) {
+    engine::GameObject* life = engine::CreateGameObject("TownLife", &station);
+    std::mt19937 random(seed);
+    const float top = parts::kPlatformHeight;
+    // The platform: an outer lane between the edge line and the canopy posts, an inner one
+    // between the posts and the benches; people stop to wait for trains along the way.
+    const std::array<LoopPoint, 10> platform{{
+        {{3.3f, top, -160}},
+        {{3.3f, top, -132}, 5},
+        {{3.3f, top, -50}, 3},
+        {{3.3f, top, 40}},
+        {{3.3f, top, 150}},
+        {{6.6f, top, 150}},
+        {{6.6f, top, 96}, 3},
+        {{6.6f, top, -10}},
+        {{6.6f, top, -118}, 4},
+        {{6.6f, top, -160}},
+    }};
+    NPCPath& walk = AddLoop(life->transform(), "PlatformWalk", platform);
+    std::uniform_real_distribution<float> pace(1.1f, 1.5f);
+    const int walkers = region == CityAnbient::snow ? 9 : 12;
+    for (int i = 0; i < walkers; ++i)
+        AddFollower(walk,
+                    {PersonPath((seed + static_cast<unsigned>(i)) % kPeople.size()), pace(random),
+                     i % 2 == 1, (static_cast<float>(i) + 0.3f) / static_cast<float>(walkers)});
+
+    // The road beyond the forecourt: two lanes turning round at each end, a stop line halfway.
+    const float ground = stations::kGroundY + 0.08f;
+    const float north = 40.4f, south = 43.6f, mid = (north + south) / 2;
+    const std::array<LoopPoint, 10> road{{
+        {{north, ground, -70}},
+        {{north, ground, 8}, 2.5f},
+        {{north, ground, 92}},
+        {{north + 0.6f, ground, 97}},
+        {{mid, ground, 98.5f}},
+        {{south - 0.6f, ground, 97}},
+        {{south, ground, 92}},
+        {{south, ground, -70}, 3},
+        {{south - 0.6f, ground, -75}},
+        {{north + 0.6f, ground, -75}},
+    }};
+    // Each vehicle has its own copy of the loop, so that one waiting at a stop line does not
+    // wave the next one through it.
+    const std::array<std::string, 3> vehicles{CarPath(seed % kCarPaint.size()),
+                                              CarPath((seed + 1) % kCarPaint.size()), kTruckPath};
+    for (size_t i = 0; i < vehicles.size(); ++i) {
+        NPCPath& lane = AddLoop(life->transform(), "Road" + std::to_string(i), road);
+        AddFollower(lane, {vehicles[i], 7, false, static_cast<float>(i) / 3.0f + 0.05f});
+    }
+}
+
+}  // namespace railmoor::scenery

@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/time.h"
+#include "engine/prefs/preferences.h"
+#include "game/menus/nuv_minimap_pause.h"
+#include "game/missions/mission_controller.h"
+#include "mission_menu_fixture.h"
+#include "toolkit/pref_keys.h"
+
+namespace mission_menu_testing {
+namespace {
+
+constexpr const char* kPause = "GameHUD/Canvas/ButtonPause";
+constexpr const char* kQuit = "MissionPauseCanvas/PauseMap/MapPanel/ButtonQuitToMenu";
+
+TEST_F(MissionMenuTest, DepartNowDrivesTheRoutePauseStopsItAndTheMapLeadsBackToTheMenu) {
+    ASSERT_NO_FATAL_FAILURE(OpenMenu());
+    Tap(Ui("DepartNowButton"));
+    MissionController* mission = nullptr;
+    for (int i = 0; i < 400; ++i) {
+        Frames(1);
+        mission = engine::FindObjectOfType<MissionController>();
+        if (mission && mission->state() == MissionController::State::Driving)
+            break;
+    }
+    ASSERT_NE(mission, nullptr);
+    ASSERT_EQ(mission->state(), MissionController::State::Driving);
+    EXPECT_EQ(ActiveScene(), kMissionSceneName);
+    Frames(40);
+
+    Tap(kPause);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    ASSERT_NE(NuvMinimapPause::instance, nullptr);
+    EXPECT_TRUE(NuvMinimapPause::instance->isPaused);
+    const engine::Vector2 pin = NuvMinimapPause::instance->playerPin->anchoredPosition();
+    EXPECT_EQ(pin,
+              NuvMinimapPause::instance->WorldToMap(mission->Locomotive()->transform().position()));
+    Frames(30);
+    EXPECT_EQ(mission->state(), MissionController::State::Driving) << "nothing runs while paused";
+
+    Tap(kQuit);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    for (int i = 0; i < 400 && !(ActiveScene() == kMissionMenuSceneName && Controller()); ++i)
+        Frames(1);
+    ASSERT_EQ(ActiveScene(), kMissionMenuSceneName);
+    Frames(2);
+    EXPECT_EQ(PlannerTitle(), "Travel Planner - Route #1 of 10") << "quitting unlocks nothing";
+    EXPECT_FALSE(engine::prefs::HasKey(keys::MissionUnlockedKey("LS08", 1)));
+    EXPECT_EQ(MainMenuController::gameStatus, GameStatus::main_menu);
+}
+
+}  // namespace
+}  // namespace mission_menu_testing
