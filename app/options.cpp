@@ -157,7 +157,8 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--menu", "NAME",
          "open a free-play menu at the start, for a --screenshot: map, offer (a station for "
-         "sale) or wagons (the wagon list of the first slot)",
+         "sale), station (the first station's detail panel) or wagons (the wagon list of the "
+         "first slot)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (!IsPreviewMenu(v))
                  return "--menu takes map, offer or wagons, not '" + std::string(v) + "'";

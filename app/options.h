@@ -33,7 +33,7 @@ struct Options {
     bool heavy = false;
     // The autopilot's first leg runs flat out into a derailment.
     bool reckless = false;
-    // A free-play menu opened at the start, for pictures: "map", "offer" or "wagons".
+    // A free-play menu opened at the start, for pictures: "map", "offer", "station" or "wagons".
     std::optional<std::string> menu;
     // The driving view (0..6) the autopilot shows on the road.
     std::optional<int> camera;

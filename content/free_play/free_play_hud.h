@@ -45,6 +45,9 @@ DrivingHud BuildDrivingHud(engine::Scene& scene);
 // The canvas, its message box and the station detail panel, with the hub's components on it.
 MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene);
 Overlay BuildOverlay(engine::Scene& scene);
+// A DEPART button in the station detail panel's footer, doing what the station HUD's does; the
+// HUD's own stays hidden while the panel is open, so nothing sticks out of the panel.
+void PutDepartureInDetailPanel(DeppartButton& departure, MiniMapMenuManager& hub);
 // The wagon list of the station HUD's drop-down; its logic goes on the station menu hub's object.
 void BuildWagonShop(const StationHud& hud, engine::GameObject& controller);
 

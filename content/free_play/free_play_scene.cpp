@@ -90,6 +90,7 @@ void Controllers(Scene& scene) {
     // The loading scenes' props and the camera's flight along the convoy.
     controller->AddComponent<GoodsController>()->cameraGame = &camera->transform();
     BuildWagonShop(station, *controller);
+    PutDepartureInDetailPanel(*station.departure, *hub);
 
     // The map opens from the station HUD; on the road the pause button stops the drive first.
     station.miniMapButton->GetComponent<engine::Button>()->onClick.AddListener(

@@ -17,7 +17,7 @@
 namespace railmoor {
 namespace {
 
-constexpr std::array<std::string_view, 3> kMenus{"map", "offer", "wagons"};
+constexpr std::array<std::string_view, 4> kMenus{"map", "offer", "station", "wagons"};
 // Frames after the scene's start: the fade is over, then the carousel has slid open.
 constexpr int kFirstStep = 45;
 constexpr int kSecondStep = 90;
@@ -37,6 +37,8 @@ class MenuPreview : public engine::Component {
                 hub->SetMapOpen(true);
             else if (menu == "offer")
                 hub->OnMiniMapDetailShowOutside(Cities::Winnipeg);
+            else if (menu == "station")
+                hub->OnMiniMapDetailShowOutside(Cities::New_York);
             else
                 for (ButtonTrain* button : engine::FindObjectsOfType<ButtonTrain>())
                     if (button->index == menus->convoyManager.SelectedTrainIndex)

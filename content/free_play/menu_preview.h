@@ -1,7 +1,7 @@
 #pragma once
 // Opens one of free play's menus shortly after the scene starts, for pictures of it: "map" (the
-// map view), "offer" (the purchase offer of a station not owned) or "wagons" (the wagon list
-// of the first slot).
+// map view), "offer" (the purchase offer of a station not owned), "station" (the first station's
+// detail panel) or "wagons" (the wagon list of the first slot).
 #include <string>
 #include <string_view>
 

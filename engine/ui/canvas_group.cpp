@@ -6,12 +6,13 @@ namespace engine {
 namespace {
 
 // Visits the enabled groups from the object upwards until one ignores its parents; stops early
-// when the visitor returns false.
+// when the visitor returns false. Allocates nothing: controls ask this every frame.
 template <typename Visit>
 void ForEachGroup(const GameObject& object, const Visit& visit) {
     for (const Transform* t = &object.transform(); t; t = t->parent()) {
-        for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
-            if (!group->IsEnabled())
+        for (const auto& component : t->gameObject().components()) {
+            auto* group = ComponentCast<CanvasGroup>(component.get());
+            if (!group || group->destroyed() || !group->IsEnabled())
                 continue;
             if (!visit(*group))
                 return;

@@ -28,6 +28,7 @@ namespace railmoor {
 namespace {
 
 constexpr int kTapFinger = 2;
+constexpr const char* kDetailPanelDepart = "ControlCanvas/DetailPanel/ButtonDepart";
 // How far one wheel step moves the train carousel, in canvas units: about half a card.
 constexpr float kCarouselStep = 150;
 
@@ -188,9 +189,14 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
         return;
     engine::GameObject& button = departure->gameObject();
     engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
-    if (Within(top, button)) {
+    // The station's detail panel, open over the HUD, has a DEPART of its own.
+    engine::GameObject* inPanel = engine::GameObject::Find(kDetailPanelDepart);
+    engine::GameObject* depart = Within(top, button) ? &button : nullptr;
+    if (!depart && inPanel && Within(engine::EventSystem::RaycastTop(Centre(*inPanel)), *inPanel))
+        depart = inPanel;
+    if (depart) {
         leavingCity_ = locomotive.cityIndex;
-        Tap(button);
+        Tap(*depart);
         phase_ = Phase::Departing;
         return;
     }

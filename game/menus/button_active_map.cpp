@@ -44,8 +44,10 @@ void ButtonActiveMap::ReturnToLastStation() {
         for (TrainJoint* wagon : locomotive->convoy)
             wagon->SetEnabled(false);
     }
-    if (auto* departure = engine::FindObjectOfType<DeppartButton>(true))
+    if (auto* departure = engine::FindObjectOfType<DeppartButton>(true)) {
+        departure->CancelDeparture();
         departure->SetState(DeppartButton::departButtonState::OnPLay);
+    }
     if (menu->canvas)
         if (engine::Transform* button =
                 menu->canvas->transform().Find(MiniMapMenuManager::kLastStationButtonPath))

@@ -75,6 +75,10 @@ void DeppartButton::Awake() {
 
 void DeppartButton::OnEnable() {
     // Undoes the departure animation each time the station HUD comes back.
+    RestoreLayout();
+}
+
+void DeppartButton::RestoreLayout() {
     SetAnchoredPosition(&engine::RectTransform::Of(gameObject()), deppartButtonStartPos);
     SetAnchoredPosition(rectButtonsMoveLeft, buttonsMoveLeft);
     SetAnchoredPosition(rectButtonsMoveRight, buttonsMoveRight);
@@ -116,6 +120,18 @@ void DeppartButton::ShowIcon(departButtonState state) {
 void DeppartButton::RestartLights() {
     SetActive(greenLight, false);
     SetActive(redLight, true);
+}
+
+void DeppartButton::CancelDeparture() {
+    StopAllCoroutines();
+    CancelInvoke("activeHud");
+    hudAtAnimationEnd_ = false;
+    RestoreLayout();
+    RestartLights();
+    SetActive(animationMode, false);
+    AnimationBlock::SetBlocked(false);
+    if (MiniMapButton)
+        MiniMapButton->SetInteractable(true);
 }
 
 void DeppartButton::activeHud() {

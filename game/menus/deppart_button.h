@@ -83,6 +83,10 @@ class DeppartButton : public engine::Component {
     void activeHud();
     // Green lamp off, red lamp on.
     void RestartLights();
+    // The convoy is back in the station state while a departure or a resume is still under
+    // way (a return to the last station from the pause): its animation, its delayed driving HUD
+    // and the hiding of the station HUD at its end are called off, and the HUD stands as before.
+    void CancelDeparture();
 
     DeppartButton();
     void Awake() override;
@@ -91,6 +95,8 @@ class DeppartButton : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    // The button and the two groups back where they stood before the animation.
+    void RestoreLayout();
     // The turn and slide, on time; at its end the station HUD goes and, unless cargo scenes
     // bring it later, the driving HUD comes.
     engine::Routine StartAniSign();

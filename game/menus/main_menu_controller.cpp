@@ -142,6 +142,8 @@ void MainMenuController::OnScrollBarButtonClick(engine::GameObject* button) {
         DirectionalLight->SetEnabled(true);
     if (!HasName(button))
         return;
+    // The choice, the route shown and the convoy placed for it reach the disk in one commit.
+    engine::prefs::Action choice;
     if (lastSelectedButton)
         SetChildShown(lastSelectedButton->transform(), kSelectedMark, false);
     lastSelectedButton = button;
@@ -154,11 +156,8 @@ void MainMenuController::OnScrollBarButtonClick(engine::GameObject* button) {
     if (machineName)
         machineName->text = activeTrain->trainName;
     SetShown(departNowButton, true);
-    {
-        engine::prefs::Action choice;
-        engine::prefs::SetString(keys::kLastSelectedTrain, button->name());
-        engine::prefs::Save();
-    }
+    engine::prefs::SetString(keys::kLastSelectedTrain, button->name());
+    engine::prefs::Save();
     ReloadActiveTrainMission();
 }
 
@@ -246,6 +245,7 @@ void MainMenuController::SetLocked(bool locked) {
 void MainMenuController::OnLeftButtonClick() {
     if (!activeTrain)
         return;
+    engine::prefs::Action step;
     if (std::optional<MissionConfig> mission = activeTrain->GetPreviousMission())
         DisplayMissionOnTravelPlanner(*mission);
 }
@@ -253,6 +253,7 @@ void MainMenuController::OnLeftButtonClick() {
 void MainMenuController::OnRightButtonClick() {
     if (!activeTrain)
         return;
+    engine::prefs::Action step;
     if (std::optional<MissionConfig> mission = activeTrain->GetNextMission())
         DisplayMissionOnTravelPlanner(*mission);
 }

@@ -218,7 +218,8 @@ void MenuController::GetWaypoints(const engine::Vector3& firstPosition,
 engine::Routine MenuController::FadeEffect() {
     imgFade->color = engine::Color{0, 0, 0, 1};
     imgFade->raycastTarget = true;
-    co_await engine::WaitForSeconds{0.2f};
+    // Real time: a respawn while the game is paused must not leave the screen black for good.
+    co_await engine::WaitForSecondsRealtime{0.2f};
     // Twenty-five steps of 10/255, one per frame at the target frame rate, counted in real time:
     // a slow device skips steps instead of holding the station's buttons for 25 slow frames.
     const float step_seconds =

@@ -34,6 +34,11 @@ void MiniMapHUDButton::ShowLastStationButton(bool show) {
 void MiniMapHUDButton::OnGamePause() {
     if (!hub_ || !menuManager_ || menuManager_->isInStation || hub_->isMiniMapMenuOn)
         return;
+    // A resume still under way is called off: its end would otherwise hide the station HUD
+    // under the pause, or bring the driving HUD back over it.
+    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
+    if (departure)
+        departure->CancelDeparture();
     if (gameHUD)
         gameHUD->SetActive(false);
     if (menuManager_->canvas)
@@ -41,7 +46,6 @@ void MiniMapHUDButton::OnGamePause() {
     if (gpsConfig)
         gpsConfig->ZoomToTrain();
     // A train card left open on the road closes, as it would at a station.
-    auto* departure = engine::FindObjectOfType<DeppartButton>(true);
     ButtonTrain* train = departure ? departure->butonTrain() : nullptr;
     if (menuManager_->canvas && menuManager_->canvas->activeInHierarchy() && train &&
         train->_scrolled) {

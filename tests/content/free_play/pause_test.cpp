@@ -158,5 +158,31 @@ TEST_F(PauseTest, TheStationHudsLastStationButtonWorksWithTheMapClosed) {
     EXPECT_EQ(engine::GameObject::Find(kLastStation), nullptr);
 }
 
+// Paused again while the resume's animation still runs, the player returns to the last station:
+// the animation's end must not take the station HUD away from the standing convoy.
+TEST_F(PauseTest, ReturningToTheLastStationDuringAResumeKeepsTheStationHud) {
+    StartGame();
+    DriveOff();
+    Tap(kPause);
+    Frames(2);
+    Tap(kCloseMap);
+    Frames(2);
+    Tap(kDepart);
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    for (int i = 0; i < 200 && !controller->gameHud->activeInHierarchy(); ++i)
+        Frames(1);
+    ASSERT_TRUE(controller->mainMenuHUD->activeInHierarchy()) << "the animation is still on";
+    Tap(kPause);
+    Frames(2);
+    Tap("ControlCanvas/MapScroll/ButtonLastStation");
+    Frames(150);
+    EXPECT_TRUE(Menu().isInStation);
+    EXPECT_TRUE(controller->mainMenuHUD->activeInHierarchy());
+    EXPECT_FALSE(controller->gameHud->activeInHierarchy());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    Tap(kDepart);
+    EXPECT_TRUE(Locomotive().IsEnabled()) << "and the next departure leaves";
+}
+
 }  // namespace
 }  // namespace free_play_testing

@@ -1,5 +1,8 @@
 #pragma once
 // The mission menu as the game opens it: through the loading scene, on a fresh saved game.
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -17,7 +20,16 @@ inline constexpr const char* kUi = "MissionMenuCanvas/MenuUI/";
 
 class MissionMenuTest : public free_play_testing::GameTest {
   protected:
-    MissionMenuTest() { MainMenuController::gameStatus = GameStatus::main_menu; }
+    // On a store file, so the tests see what reaches the disk and how often.
+    MissionMenuTest() {
+        MainMenuController::gameStatus = GameStatus::main_menu;
+        std::filesystem::remove_all(folder);
+        engine::prefs::Open(folder / "prefs.sqlite");
+    }
+    ~MissionMenuTest() override {
+        engine::prefs::OpenInMemory();
+        std::filesystem::remove_all(folder);
+    }
 
     // Into the menu from a cold start of the app, as free play's MISSIONS button does, until
     // the menu has started (`beforeStart` runs between its wake-up and its start).
@@ -42,6 +54,9 @@ class MissionMenuTest : public free_play_testing::GameTest {
         return *Object(Ui("TrainStrip/TrainScroll/Viewport/TrainScrollContent/" + key))
                     .GetComponent<TrainConfig>();
     }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
+                                         ("railmoor-mission-menu-" + std::to_string(::getpid()));
+
     static bool Shown(const std::string& path) {
         engine::GameObject* object = engine::GameObject::Find(path);
         return object && object->activeInHierarchy();

@@ -76,7 +76,11 @@ TEST_F(MissionMenuTest, TheArrowsStepThroughTheRoutesAndStopAtBothEnds) {
     Frames(1);
     EXPECT_EQ(PlannerTitle(), "Travel Planner - Route #1 of 10") << "kept at the first route";
     EXPECT_EQ(engine::prefs::GetInt(keys::MissionCurrentKey("LS08")), 0);
+    // A press is one player action: the route index, the started route and the convoy placed
+    // for it reach the disk in one commit.
+    int64_t commits = engine::prefs::CommitCount();
     Tap(kNext);
+    EXPECT_EQ(engine::prefs::CommitCount() - commits, 1);
     Frames(1);
     EXPECT_EQ(PlannerTitle(), "Travel Planner - Route #2 of 10");
     EXPECT_TRUE(Shown(kPlannerLock)) << "route 1 is locked until route 0 is done";
@@ -87,7 +91,9 @@ TEST_F(MissionMenuTest, TheArrowsStepThroughTheRoutesAndStopAtBothEnds) {
     EXPECT_EQ(engine::prefs::GetInt(keys::MissionCurrentKey("LS08")), 9);
 
     // A hard train has thirty routes (its card lies beyond the carousel's view).
+    commits = engine::prefs::CommitCount();
     Controller()->OnScrollBarButtonClick(&Train("VORTAN").gameObject());
+    EXPECT_EQ(engine::prefs::CommitCount() - commits, 1);
     for (int i = 0; i < 40; ++i)
         Controller()->OnRightButtonClick();
     EXPECT_EQ(PlannerTitle(), "Travel Planner - Route #30 of 30");

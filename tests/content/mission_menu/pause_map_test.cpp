@@ -129,7 +129,8 @@ TEST_F(PauseMapTest, AFinishedRouteUnlocksTheNextOneExceptAfterTheLast) {
         EXPECT_EQ(engine::prefs::GetInt(keys::MissionUnlockedKey("LS08", c.finished + 1)),
                   c.nextUnlocked ? 1 : 0);
         EXPECT_EQ(engine::prefs::GetInt(keys::MissionCurrentKey("LS08")), c.current);
-        EXPECT_LE(engine::prefs::CommitCount() - commits, 1) << "one commit for the completion";
+        EXPECT_EQ(engine::prefs::CommitCount() - commits, c.nextUnlocked ? 1 : 0)
+            << "one commit for the completion";
     }
 }
 
