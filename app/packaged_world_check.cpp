@@ -6,9 +6,10 @@
 namespace railmoor::app {
 
 bool PackagedWorldReadable(std::string_view first_scene) {
-    const bool playsTheRailway = first_scene == kStartSceneName ||
-                                 first_scene == kLoadingSceneName ||
-                                 first_scene == kFreePlaySceneName;
+    const bool playsTheRailway =
+        first_scene == kStartSceneName || first_scene == kLoadingSceneName ||
+        first_scene == kFreePlaySceneName || first_scene == kMissionMenuSceneName ||
+        first_scene == kMissionSceneName;
     return !playsTheRailway || PackagedFreePlayWorld() != nullptr;
 }
 

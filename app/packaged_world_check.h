@@ -5,8 +5,9 @@
 
 namespace railmoor::app {
 
-// False when `first_scene` leads to free play and the packaged world does not read (its reader
-// has then written one error line naming the resource). Other scenes need no world.
+// False when `first_scene` leads to the railway (free play, the mission menu or a mission) and
+// the packaged world does not read (its reader has then written one error line naming the
+// resource). Other scenes need no world.
 bool PackagedWorldReadable(std::string_view first_scene);
 
 }  // namespace railmoor::app

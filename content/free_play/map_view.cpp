@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/menus/button_active_map.h"
+#include "game/menus/map_zoom_gestures.h"
 #include "game/menus/mini_map_city_button_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_active_behaviour.h"
@@ -94,6 +95,8 @@ SliderZoomControllerBehaviour* BuildMapView(GameObject& map, MiniMapMenuManager&
     view->AddComponent<engine::RectMask>();
     auto* scroll = view->AddComponent<engine::ScrollRect>();
     scroll->movementType = engine::ScrollRect::MovementType::Unrestricted;
+    // The wheel zooms the map (MapZoomGestures) instead of scrolling it.
+    scroll->scrollSensitivity = 0;
     GameObject* content = Element(*view, "MapContent", anchor::kCenter, {}, kContentSize);
     scroll->content = &Rect(*content);
     scroll->viewport = &Rect(*view);
@@ -120,6 +123,9 @@ SliderZoomControllerBehaviour* BuildMapView(GameObject& map, MiniMapMenuManager&
     zoom->buttonZoomIn = ZoomButton(map, "ButtonZoomIn", 70, HudArt::IconPlus, map, "ZoomIn");
     zoom->buttonZoomOut =
         ZoomButton(map, "ButtonZoomOut", -70, HudArt::IconArrowLeft, map, "ZoomOut");
+    auto* gestures = map.AddComponent<MapZoomGestures>();
+    gestures->zoom = zoom;
+    gestures->viewport = &Rect(*view);
 
     PillButtonParts last =
         PillButton(map, "ButtonLastStation", anchor::kBottomLeft, {30, 24}, {400, 84},

@@ -1,5 +1,7 @@
 #include "game/menus/slider_zoom_controller_behaviour.h"
 
+#include <algorithm>
+
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -51,7 +53,6 @@ void SliderZoomControllerBehaviour::ZoomToTrain() {
 void SliderZoomControllerBehaviour::OnScroll() {
     const float s = _zoom * kScalePerStep;
     if (content) {
-        content->transform().SetLocalScale({s, s, s});
         if (s < _lastValue) {
             content->SetAnchoredPosition(
                 _zoom > kMinZoom ? engine::Vector2::LerpUnclamped(content->anchoredPosition(),
@@ -60,6 +61,33 @@ void SliderZoomControllerBehaviour::OnScroll() {
         } else if (trainIcon) {
             content->SetAnchoredPosition(trainIcon->anchoredPosition() * -s);
         }
+    }
+    Apply(s);
+}
+
+void SliderZoomControllerBehaviour::ZoomAbout(float factor, engine::Vector2 screen) {
+    const float zoom = std::clamp(_zoom * factor, kMinZoom, kMaxZoom);
+    if (!content || zoom == _zoom)
+        return;
+    const float s = content->transform().localScale().x;
+    const float next = zoom * kScalePerStep;
+    engine::RectTransform* parent = content->parentRectTransform();
+    engine::Vector2 point;
+    if (parent && s > 0 && parent->ScreenPointToLocal(screen, point)) {
+        // The content's pivot moves so that the point under the fingers stays under them.
+        const engine::Vector2 pivot = content->localPlacement();
+        const engine::Vector2 moved = point - (point - pivot) * (next / s);
+        content->SetAnchoredPosition(content->anchoredPosition() + (moved - pivot));
+    }
+    _zoom = zoom;
+    SetInteractable(buttonZoomIn, _zoom < kMaxZoom);
+    SetInteractable(buttonZoomOut, _zoom > kMinZoom);
+    Apply(next);
+}
+
+void SliderZoomControllerBehaviour::Apply(float s) {
+    if (content) {
+        content->transform().SetLocalScale({s, s, s});
         // The city buttons keep their size on screen, so they stay easy to press at every step.
         for (CityButtonBehaviour* button :
              content->gameObject().GetComponentsInChildren<CityButtonBehaviour>(true)) {
@@ -69,7 +97,7 @@ void SliderZoomControllerBehaviour::OnScroll() {
     }
     _lastValue = s;
     if (imageManager) {
-        imageManager->showDetail = _zoom == kMaxZoom;
+        imageManager->showDetail = _zoom >= kMaxZoom;
         imageManager->ShowMiniMapDetails();
     }
 }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <string>
+
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -85,6 +89,87 @@ TEST_F(MapViewTest, ZoomStepsScaleTheMapAndTheGaugesShowOnlyClosest) {
     }
     // The city buttons keep their size on screen at every step.
     EXPECT_NEAR(CityButton(Cities::Boston).transform().localScale().x * ContentScale(), 1.7f, 1e-4);
+}
+
+// The wheel and a pinch zoom the open map about the point under them, within the steps' limits.
+struct GestureZoom {
+    const char* what;
+    float wheel;               // notches, 0: a pinch instead
+    float pinchFrom, pinchTo;  // the fingers' span before and after, pixels
+    engine::Vector2 offset;    // from the viewport's centre, pixels
+    float zoom;                // the zoom after, in steps (1 to 4)
+};
+
+class MapGestureTest : public MapViewTest, public ::testing::WithParamInterface<GestureZoom> {
+  protected:
+    void TearDown() override { engine::Input::ReleaseAll(); }
+};
+
+TEST_P(MapGestureTest, ZoomsAboutThePointUnderTheGesture) {
+    const GestureZoom& c = GetParam();
+    StartGame();
+    OpenMap();
+    ASSERT_FLOAT_EQ(Zoom()._zoom, 1);
+    engine::RectTransform& content = engine::RectTransform::Of(Object(kContent));
+    const engine::Vector2 at = engine::RectTransform::Of(Object(std::string(kMap) + "/MapViewport"))
+                                   .ScreenBounds()
+                                   .center() +
+                               c.offset;
+    engine::Vector2 before;
+    ASSERT_TRUE(content.ScreenPointToLocal(at, before));
+    if (c.wheel != 0) {
+        engine::Input::SetMousePosition(at);
+        engine::Input::AddMouseScroll(c.wheel);
+    } else {
+        const float grow = (c.pinchTo - c.pinchFrom) / 2;
+        engine::Input::SetTouches({{0,
+                                    at - engine::Vector2{c.pinchTo / 2, 0},
+                                    {-grow, 0},
+                                    engine::Input::TouchPhase::Moved},
+                                   {1,
+                                    at + engine::Vector2{c.pinchTo / 2, 0},
+                                    {grow, 0},
+                                    engine::Input::TouchPhase::Moved}});
+    }
+    Frames(1);
+    engine::Input::SetTouches({});
+    Frames(1);
+    EXPECT_NEAR(Zoom()._zoom, c.zoom, 1e-4f);
+    EXPECT_NEAR(ContentScale(), c.zoom * SliderZoomControllerBehaviour::kScalePerStep, 1e-3f);
+    engine::Vector2 after;
+    ASSERT_TRUE(content.ScreenPointToLocal(at, after));
+    EXPECT_LT((after - before).Magnitude(), 0.5f) << "the same map point under the gesture";
+    EXPECT_EQ(Interactable(kZoomIn), c.zoom < 4);
+    EXPECT_EQ(Interactable(kZoomOut), c.zoom > 1);
+    EXPECT_EQ(Images().showDetail, c.zoom == 4) << "gauges only at the closest";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WheelAndPinch, MapGestureTest,
+    ::testing::Values(GestureZoom{"two notches", 2, 0, 0, {120, -80}, 1.5625f},
+                      GestureZoom{"many notches stop at the closest step", 12, 0, 0, {0, 0}, 4},
+                      GestureZoom{"notches out stop at the whole line", -3, 0, 0, {-200, 0}, 1},
+                      GestureZoom{"fingers apart", 0, 200, 300, {-150, 60}, 1.5f}),
+    [](const auto& param_info) {
+        std::string name = param_info.param.what;
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch)))
+                ch = '_';
+        return name;
+    });
+
+TEST_F(MapViewTest, GesturesOffTheMapOrWithTheMapClosedLeaveTheZoomAlone) {
+    StartGame();
+    engine::Input::SetMousePosition({960, 540});
+    engine::Input::AddMouseScroll(2);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Zoom()._zoom, 1) << "the map is closed";
+    OpenMap();
+    engine::Input::SetMousePosition({4, 4});
+    engine::Input::AddMouseScroll(2);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Zoom()._zoom, 1) << "the wheel is off the map";
+    engine::Input::ReleaseAll();
 }
 
 TEST_F(MapViewTest, CityButtonsShowWhatIsOwnedAndOpenItsDetailOrOffer) {
