@@ -32,8 +32,8 @@ struct SpawnerInFixedStep : Component {
 };
 
 TEST(FrameLoopTest, ComponentCreatedInAFixedStepStartsAndUpdatesInThatSameFrame) {
+    std::vector<std::string> journal;  // outlives the runtime, whose teardown still notes
     Runtime runtime;
-    std::vector<std::string> journal;
     auto* spawner = CreateGameObject("Spawner")->AddComponent<SpawnerInFixedStep>();
     spawner->journal = &journal;
     runtime.Frame(0.02);
