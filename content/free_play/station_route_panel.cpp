@@ -32,7 +32,7 @@ engine::Button* Arrow(GameObject& parent, const std::string& name, engine::Vecto
 void BuildStationRoutePanel(GameObject& group) {
     // The watcher stays on the group, which is always active, and shows the panel at stations.
     GameObject* panel =
-        Panel(group, "RoutePanel", anchor::kTopRight, {-36, -276}, {460, 300}, theme::kPanel);
+        Panel(group, "RoutePanel", anchor::kTopRight, {-36, -276}, {520, 300}, theme::kPanel);
     group.AddComponent<ShownAtStation>()->target = panel;
 
     AddLabel(*Element(*panel, "DirectionCaption", anchor::kTop, {0, -10}, {400, 30}), "DIRECTION",
@@ -48,15 +48,15 @@ void BuildStationRoutePanel(GameObject& group) {
              theme::kSmallSize - 4, theme::kGold);
     auto* choice = panel->AddComponent<StationChoice>();
     PillButtonParts go = PillButton(*panel, "ButtonChangeStation", anchor::kBottom, {0, 20},
-                                    {230, 90}, "", theme::kOrange);
+                                    {290, 96}, "", theme::kOrange);
     auto* station = go.object->AddComponent<ButtonChangeStation>();
     station->txtCityName = go.label;
     go.button->onClick.AddMessage(go.object, "OnButtonClicked");
     choice->station = station;
     choice->go = go.button;
-    Arrow(*panel, "ButtonStationPrevious", {-172, -85}, 90, HudArt::IconArrowLeft, *panel,
+    Arrow(*panel, "ButtonStationPrevious", {-205, -85}, 96, HudArt::IconArrowLeft, *panel,
           "Previous");
-    Arrow(*panel, "ButtonStationNext", {172, -85}, 90, HudArt::IconArrowRight, *panel, "Next");
+    Arrow(*panel, "ButtonStationNext", {205, -85}, 96, HudArt::IconArrowRight, *panel, "Next");
 }
 
 }  // namespace railmoor
