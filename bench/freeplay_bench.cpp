@@ -1,12 +1,16 @@
 // Free play as a whole: how much faster than real time the autopilot drives a leg with a
-// twenty-wagon convoy headless, and how long the game takes from its start scene to the first
-// frame in which the free-play scene's departure button can be pressed, drawn offscreen.
+// twenty-wagon convoy headless, how long the game takes from its start scene to the first
+// frame in which the free-play scene's departure button can be pressed, drawn offscreen, and
+// what the hour and the weather cost a frame.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string>
 
 #include "bench/frame_timing.h"
 #include "content/free_play/autopilot_session.h"
@@ -21,9 +25,11 @@
 #include "engine/platform/window.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
+#include "engine/render/light.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/render_stats.h"
+#include "engine/sky/sky.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/economy/convoy_manager.h"
@@ -31,6 +37,7 @@
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/track/vort_train_engine.h"
+#include "game/world/weather_controller.h"
 #include "toolkit/nuv_loading_scene.h"
 #include "toolkit/pref_keys.h"
 
@@ -274,5 +281,67 @@ void BM_DepartureWithTwentyLoadingScenes(benchmark::State& state) {
 }
 
 BENCHMARK(BM_DepartureWithTwentyLoadingScenes)->Unit(benchmark::kSecond)->Iterations(1);
+
+// The free-play station at one camera, drawn offscreen at 1280x720: noon against midnight (the
+// headlight and the lit windows on, stars out), and heavy rain under overcast cloud against the
+// clear noon.
+void BM_FreePlayFrameByHourAndWeather(benchmark::State& state) {
+    auto window = OffscreenWindow();
+    if (!window) {
+        state.SkipWithError("no OpenGL context");
+        return;
+    }
+    std::map<std::string, double> ms;
+    int drops = 0, lights = 0;
+    for (auto _ : state) {
+        engine::prefs::OpenInMemory();
+        DrawnGame game(*window);
+        auto* sky = engine::FindObjectOfType<engine::Sky>();
+        auto* weather = engine::FindObjectOfType<WeatherController>();
+        if (!game.Started() || !sky || !weather) {
+            state.SkipWithError("no sky or weather in the free-play scene");
+            return;
+        }
+        sky->cycle.dayLengthMinutes = 0;  // the hour stands while it is measured
+        struct Case {
+            const char* name;
+            float hour;
+            WeatherType type;
+        };
+        // In turns, three rounds, the best of each kept: the machine's other work comes and
+        // goes over a run this long.
+        for (int round = 0; round < 3; ++round)
+            for (Case c :
+                 {Case{"noon_ms", 12, WeatherType::sun}, Case{"midnight_ms", 0, WeatherType::sun},
+                  Case{"heavy_rain_ms", 12, WeatherType::heavyRain}}) {
+                sky->cycle.SetHour(c.hour);
+                weather->CreateWeather(c.type);
+                sky->weather.SetCloudCover(c.type == WeatherType::sun
+                                               ? engine::CloudCover::None
+                                               : engine::CloudCover::Overcast);
+                sky->weather.Settle();
+                MeanFrame(game.runtime, *window, 90);  // the rain fills its box, lamps switch
+                double frame = MeanFrame(game.runtime, *window, 20) * 1000;
+                ms[c.name] = round == 0 ? frame : std::min(ms[c.name], frame);
+                if (c.type == WeatherType::heavyRain)
+                    drops = engine::RenderStats::last().particles;
+                if (c.hour == 0) {
+                    lights = 0;
+                    for (const engine::Light* light : engine::Light::allLights())
+                        lights += light->type == engine::LightType::Directional ? 0 : 1;
+                }
+            }
+    }
+    state.SetLabel("quality " + std::to_string(engine::QualitySettings::GetQualityLevel()));
+    engine::QualitySettings::Reset();
+    for (const auto& [name, value] : ms)
+        state.counters[name] = value;
+    state.counters["midnight_to_noon"] = ms["midnight_ms"] / ms["noon_ms"];
+    state.counters["rain_to_none"] = ms["heavy_rain_ms"] / ms["noon_ms"];
+    state.counters["lamps_at_midnight"] = lights;
+    state.counters["particles_in_rain"] = drops;
+}
+
+BENCHMARK(BM_FreePlayFrameByHourAndWeather)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "content/parts/lamps.h"
 
+#include <memory>
+
 #include "content/parts/mesh_kit.h"
 #include "content/parts/palette.h"
 #include "content/parts/vehicle_parts.h"
@@ -7,6 +9,9 @@
 #include "engine/math/quaternion.h"
 #include "engine/math/vector2.h"
 #include "engine/render/light.h"
+#include "engine/render/mesh_builder.h"
+#include "engine/render/mesh_renderer.h"
+#include "game/world/lamp_glow.h"
 #include "game/world/light_finder.h"
 
 namespace railmoor::parts {
@@ -27,6 +32,30 @@ void AddLamp(VehicleParts& vehicle, const Vector3& position, float facing, float
     vehicle.lamps.Lathe(position, axis, glass, lens, 14);
 }
 
+namespace {
+
+// Nested glowing shells round the lamp, faint each, bright where they overlap: a soft halo seen
+// from any side. Hidden until the light is on.
+void AddHalo(engine::GameObject& lamp, float radius) {
+    engine::GameObject& halo = *engine::CreateGameObject("Halo", &lamp.transform());
+    engine::Material glow;
+    glow.unlit = true;
+    glow.blend = engine::BlendMode::Additive;
+    static const std::shared_ptr<engine::Mesh> shell = engine::MeshBuilder::Sphere(1, 12, 8);
+    struct Layer {
+        float scale, strength;
+    };
+    for (Layer l : {Layer{1.3f, 0.45f}, Layer{2, 0.16f}, Layer{3, 0.08f}, Layer{4.4f, 0.05f}}) {
+        engine::GameObject& layer = *engine::CreateGameObject("Shell", &halo.transform());
+        layer.transform().SetLocalScale(Vector3::one * (radius * l.scale));
+        glow.color = {1, 0.88f, 0.66f, l.strength};
+        layer.AddComponent<engine::MeshRenderer>(shell, glow);
+    }
+    halo.SetActive(false);
+}
+
+}  // namespace
+
 engine::Light& AddHeadlight(VehicleParts& vehicle, const Vector3& position, float radius) {
     AddLamp(vehicle, position, 1, radius, palette::kLampGlass);
     engine::GameObject& lamp = vehicle.AddChild("Headlight", position + Vector3{0, 0, 0.1f});
@@ -39,6 +68,8 @@ engine::Light& AddHeadlight(VehicleParts& vehicle, const Vector3& position, floa
     light->range = 90;
     light->spotAngle = 38;
     light->SetEnabled(false);
+    AddHalo(lamp, radius);
+    lamp.AddComponent<LampGlow>();
     // One per locomotive: it switches every headlight of it at dusk and dawn.
     if (!vehicle.root.GetComponent<LightFinder>())
         vehicle.root.AddComponent<LightFinder>();

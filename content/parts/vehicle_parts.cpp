@@ -3,6 +3,7 @@
 #include "content/parts/wheel_spin.h"
 #include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
+#include "game/world/textures_controller.h"
 
 namespace railmoor::parts {
 
@@ -33,6 +34,8 @@ engine::GameObject& VehicleParts::AddChild(std::string name, const engine::Vecto
 void VehicleParts::Finish(float centreZ) {
     body_bounds_ = Attach(body).bounds;
     pivot.SetLocalPosition({0, 0, centreZ - body_bounds_.center.z});
+    // Cabs and coaches show their lit insides at night.
+    root.AddComponent<TexturesController>();
 }
 
 }  // namespace railmoor::parts

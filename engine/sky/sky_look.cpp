@@ -82,13 +82,13 @@ SkyLook ComputeSkyLook(float hour, const SkyWeather& weather) {
     float dim = 1 - 0.35f * grey;
     look.skyTop = Scaled(Grey(clear.top, grey * 0.9f), dim);
     look.skyHorizon = Scaled(Grey(clear.horizon, grey * 0.8f), dim);
-    look.ambient = Scaled(Grey(clear.ambient, grey * 0.5f), 1 - 0.3f * grey);
+    look.ambient = Scaled(Grey(clear.ambient, grey * 0.5f), 1 - 0.45f * grey);
 
     // Sunlight warms and fades as the sun nears the horizon; moonlight takes over below it.
     float day = Ramp(-0.04f, 0.2f, sun);
     float night = Ramp(-0.06f, -0.22f, sun);
     Color sunColor = Color::Lerp({1, 0.55f, 0.3f, 1}, {1, 0.95f, 0.86f, 1}, Ramp(0, 0.4f, sun));
-    float cloudShadow = 1 - 0.85f * grey;
+    float cloudShadow = 1 - 0.9f * grey;
     if (day > 0 || night <= 0) {
         look.lightTowards = look.sunTowards;
         look.lightColor = sunColor;

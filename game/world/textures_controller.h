@@ -9,7 +9,7 @@ namespace railmoor {
 
 class TexturesController : public engine::Component {
   public:
-    engine::Color windowGlow{1, 0.74f, 0.42f, 1};  // at full night
+    engine::Color windowGlow{0.9f, 0.58f, 0.26f, 1};  // at full night
     // State: 1 at midnight, 0 at noon, 1 again at 24 h.
     float fadeValue = 0;
 

@@ -1,0 +1,23 @@
+#include "game/world/lamp_glow.h"
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/render/light.h"
+
+namespace railmoor {
+
+void LampGlow::Awake() {
+    light_ = GetComponent<engine::Light>();
+    if (engine::Transform* halo = transform().Find("Halo"))
+        halo_ = &halo->gameObject();
+}
+
+void LampGlow::LateUpdate() {
+    if (!light_ || !halo_)
+        return;
+    const bool on = light_->IsEnabled();
+    if (halo_->activeSelf() != on)
+        halo_->SetActive(on);
+}
+
+}  // namespace railmoor
