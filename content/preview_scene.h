@@ -13,7 +13,5 @@ inline constexpr std::string_view kPreviewSceneName = "ContentPreview";
 // Registers "ContentPreview" and, per engine model M, "ContentPreview/M" (its front),
 // "ContentPreview/M/Side" (its running gear) and "ContentPreview/M/Train" (the wagons behind).
 void RegisterPreviewScenes();
-// Their names, the overview first.
-std::vector<std::string> PreviewSceneNames();
 
 }  // namespace railmoor

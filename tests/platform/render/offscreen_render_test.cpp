@@ -13,9 +13,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
@@ -39,19 +38,15 @@ constexpr int kWidth = 320, kHeight = 180;
 class OffscreenRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        window = Window::Create(options);
-        if (!window)
+        view = std::make_unique<DrawnWindow>(runtime,
+                                             DrawnWindowOptions{kWidth, kHeight, true, false});
+        if (view->failure() == DrawnWindow::Failure::NoWindow)
             GTEST_SKIP() << "no OpenGL context can be made on this machine";
-        ASSERT_TRUE(renderer.Initialize());
-        renderer.Attach(runtime);
+        ASSERT_TRUE(view->ready()) << view->failureText();
         RenderSettings::Reset();
     }
     void TearDown() override {
-        renderer.Detach();
+        view.reset();
         QualitySettings::Reset();
         RenderSettings::Reset();
     }
@@ -82,16 +77,15 @@ class OffscreenRenderTest : public ::testing::Test {
     Picture Shoot(const std::string& name) {
         auto path = std::filesystem::path(::testing::TempDir()) / ("railmoor_" + name + ".png");
         std::filesystem::remove(path);
-        RunLoop(runtime, window.get(), 2, Pacing::FixedSteps);
+        RunLoop(runtime, &view->window(), 2, Pacing::FixedSteps);
         ScreenCapture::CaptureScreenshot(path.string());
-        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return Picture::Read(path);
     }
 
     Runtime runtime;
-    std::unique_ptr<Window> window;
-    Renderer renderer;
+    std::unique_ptr<DrawnWindow> view;
 };
 
 }  // namespace
@@ -173,18 +167,18 @@ TEST_F(OffscreenRenderTest, MultisamplingNeverExceedsTheRequestAndIsOffOnASoftwa
     for (int level : {0, 3, 4, 5}) {
         SCOPED_TRACE(level);
         QualitySettings::SetQualityLevel(level);
-        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
         if (SystemInfo::graphicsDeviceIsSoftware())
-            EXPECT_EQ(renderer.frameSamples(), 0) << SystemInfo::graphicsDeviceName();
+            EXPECT_EQ(view->renderer().frameSamples(), 0) << SystemInfo::graphicsDeviceName();
         else
-            EXPECT_LE(renderer.frameSamples(), QualitySettings::antiAliasing());
+            EXPECT_LE(view->renderer().frameSamples(), QualitySettings::antiAliasing());
     }
 }
 
 TEST_F(OffscreenRenderTest, AFrameWithoutACameraIsNotMultisampled) {
     QualitySettings::SetQualityLevel(5);
-    RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
-    EXPECT_EQ(renderer.frameSamples(), 0);
+    RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
+    EXPECT_EQ(view->renderer().frameSamples(), 0);
 }
 
 TEST_F(OffscreenRenderTest, CamerasDrawIntoTheirOwnPartOfTheScreenInDepthOrder) {
