@@ -75,6 +75,7 @@ int RunAutopilotMode(engine::Runtime& runtime, const Options& options) {
     session.trade = options.trade;
     session.reckless = options.reckless;
     session.camera = options.camera.value_or(-1);
+    session.orbit = options.orbit;
     session.watchVideo = options.watchVideo;
     session.switchTrains = options.switchTrains;
     session.adsResult = options.adsResult;

@@ -171,6 +171,16 @@ const std::vector<OptionRow>& Table() {
              o.camera = *n;
              return std::nullopt;
          }},
+        {"--orbit", "DEGREES",
+         "with --autopilot: on the road, hold the drag orbit camera DEGREES round the locomotive "
+         "(0 behind it, 90 on its right)",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Number(v);
+             if (!n || *n < -360 || *n > 360)
+                 return "--orbit needs degrees from -360 to 360, not '" + std::string(v) + "'";
+             o.orbit = static_cast<float>(*n);
+             return std::nullopt;
+         }},
         {"--watch-video", "fuel|cash",
          "with --autopilot: watch that panel's rewarded film before each departure",
          [](Options& o, std::string_view v) -> std::optional<std::string> {

@@ -37,6 +37,8 @@ struct Options {
     std::optional<std::string> menu;
     // The driving view (0..6) the autopilot shows on the road.
     std::optional<int> camera;
+    // Degrees round the locomotive the autopilot holds the drag orbit camera on the road.
+    std::optional<float> orbit;
     // Advertising in an autopilot run: the rewarded film watched before each departure ("fuel",
     // "cash"), a train change at every stop, and how the house network's films end.
     std::string watchVideo;

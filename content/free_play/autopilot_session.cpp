@@ -44,6 +44,7 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         pilot->trade = session.trade;
         pilot->reckless = session.reckless;
         pilot->camera = session.camera;
+        pilot->orbit = session.orbit;
         pilot->watchVideo = VideoFromName(session.watchVideo).value_or(AutopilotAds::Video::None);
         pilot->switchTrains = session.switchTrains;
         pilot->reportAds =

@@ -4,6 +4,7 @@
 // machine runs the frames. Each of the autopilot's lines goes to `out`.
 #include <functional>
 #include <iosfwd>
+#include <optional>
 #include <string>
 
 namespace engine {
@@ -31,6 +32,8 @@ struct AutopilotSession {
     std::string adsResult = {};
     // The driving view on the road, 0..6; -1 keeps the usual one.
     int camera = -1;
+    // Degrees round the locomotive to hold the drag orbit camera at on the road; unset leaves it.
+    std::optional<float> orbit = {};
 };
 
 // The game's scenes must be registered and the start scene requested. Returns 0 once every leg

@@ -20,11 +20,10 @@ using engine::Vector3;
 using parts::CabColours;
 using parts::MeshKit;
 
-// The front window, in the eye's frame.
-constexpr float kWindowHalfWidth = 1.05f;
-constexpr float kSill = -0.12f;
-constexpr float kHeader = 0.6f;
-constexpr float kWindowDepth = 1.45f;
+constexpr float kWindowHalfWidth = CabWindow::halfWidth;
+constexpr float kSill = CabWindow::sill;
+constexpr float kHeader = CabWindow::header;
+constexpr float kWindowDepth = CabWindow::depth;
 constexpr Color kDialFace = Color::FromRgba8(236, 230, 212);
 constexpr Color kNeedle = Color::FromRgba8(200, 40, 30);
 

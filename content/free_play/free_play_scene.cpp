@@ -50,7 +50,7 @@ engine::Camera* BuildMainCamera(Scene& scene) {
     object->AddComponent<SmoothFollow3D>();
     object->AddComponent<ViewPortCamera>()->SetEnabled(false);
     object->AddComponent<NuvOrbitCamera>()->SetEnabled(false);
-    object->AddComponent<CabController>();
+    BuildCabOverlays(object->transform(), *object->AddComponent<CabController>());
     object->AddComponent<GameCamera>();
     BuildCabInteriors(object->transform(), *object->AddComponent<CameraController>());
     return camera;

@@ -112,7 +112,10 @@ engine::GameObject& BuildLocomotive(engine::GameObject& convoyRoot, const LocoDe
     vehicle.Finish(BodyAhead(design));
     parts::AddVehicleBody(vehicle, design.massTonnes * 1000);
     parts::AddLocomotiveTrigger(vehicle);
-    ApplySettings(SettingsFor(design.model), *locomotive.AddComponent<VortTrainEngine>());
+    auto* engine = locomotive.AddComponent<VortTrainEngine>();
+    ApplySettings(SettingsFor(design.model), *engine);
+    // The cab view's window overlay is the one of the engine's traction kind.
+    engine->indexOfCab = static_cast<int32_t>(Train(design.model).trainType);
     // What the driving HUD works: the engine's sounds and the hook beside the arm. The sounds
     // hang below the locomotive: the convoy root's children are its vehicles and nothing else.
     AddDriverSounds(locomotive, Train(design.model).trainType);

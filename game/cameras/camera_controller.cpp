@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "game/cameras/camera_rig.h"
 #include "game/cameras/camera_subject.h"
+#include "game/cameras/driving_views.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/track/vort_train_engine.h"
 
@@ -40,6 +41,17 @@ void CameraController::EndShowcase() {
     instance->cameraIndexMenu = -1;
     if (instance->smoothFollow3d)
         instance->smoothFollow3d->inGame = true;
+}
+
+void CameraController::ConvoyTurned() {
+    if (!instance)
+        return;
+    if (instance->smoothFollow3d && !instance->smoothFollow3d->inGame) {
+        instance->PerformChanging();
+        return;
+    }
+    if (VortTrainEngine* locomotive = CameraSubject(); locomotive && locomotive->cameraIndex >= 0)
+        DrivingViews::Set(*locomotive, locomotive->cameraIndex);
 }
 
 void CameraController::PerformChanging() {

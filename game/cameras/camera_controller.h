@@ -47,6 +47,9 @@ class CameraController : public engine::Component {
     static void ChangeToNewTrain();
     // The departure: the showcase ends and the follow camera takes over.
     static void EndShowcase();
+    // The convoy turned round where it stands: the showcase starts over at once from the turned
+    // viewpoints, or the driving view is set up again round the turned locomotive.
+    static void ConvoyTurned();
     void PerformChanging();
     // The next viewpoint, round to the first.
     void ChangeCamera();

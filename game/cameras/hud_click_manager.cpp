@@ -40,6 +40,21 @@ void HUDClickManager::clicked() {
     nuvCamera->SetEnabled(true);
 }
 
+void HUDClickManager::HoldOrbit(float degrees) {
+    auto* area = engine::FindObjectOfType<HUDClickManager>();
+    VortTrainEngine* locomotive = CameraSubject();
+    if (!area || !area->nuvCamera || !locomotive)
+        return;
+    if (!area->nuvCamera->IsEnabled())
+        area->clicked();
+    NuvOrbitCamera& orbit = *area->nuvCamera;
+    // The camera stands where it looks from: `degrees` clockwise from behind, seen from above.
+    orbit.CameraAngleX =
+        locomotive->transform().eulerAngles().y - degrees - orbit.rotationPositions.x;
+    orbit.timecenter = 0;
+    orbit.canCenterView = false;
+}
+
 void HUDClickManager::parouClick() {
     if (OrbitView())
         clickOutsideUI = true;

@@ -24,6 +24,9 @@ class HUDClickManager : public engine::Component,
     void clicked();
     void parouClick();
     static void setClick(bool click) { clickOutsideUI = click; }
+    // Holds the drag orbit `degrees` round the locomotive (0 behind it, 90 on its right), as a
+    // finger keeping it there would; the first call starts the drag. For the autopilot's pictures.
+    static void HoldOrbit(float degrees);
 
     void OnPointerDown(engine::PointerEventData&) override { clicked(); }
     void OnPointerUp(engine::PointerEventData&) override { parouClick(); }

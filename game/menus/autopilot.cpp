@@ -11,6 +11,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "engine/ui/slider.h"
+#include "game/cameras/hud_click_manager.h"
 #include "game/data/cities.h"
 #include "game/menus/autopilot_levers.h"
 #include "game/menus/autopilot_taps.h"
@@ -155,10 +156,13 @@ void Autopilot::Update() {
             }
             break;
         case Phase::Driving:
-            if (locomotive->dropped)
+            if (locomotive->dropped) {
                 ReportDerailment(*locomotive);
-            else
-                Drive(*locomotive);
+                break;
+            }
+            Drive(*locomotive);
+            if (orbit)
+                HUDClickManager::HoldOrbit(*orbit);
             break;
         case Phase::Wrecked:
             AwaitRespawn(*controller, *locomotive);

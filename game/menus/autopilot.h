@@ -49,6 +49,8 @@ class Autopilot : public engine::Component {
     bool reckless = false;
     // The driving view (0..6) to show on the road; -1 leaves the views to the player.
     int32_t camera = -1;
+    // On the road, hold the drag orbit camera this many degrees round the locomotive.
+    std::optional<float> orbit;
     // Before each departure: watch a rewarded film from this panel, and pick the next train.
     AutopilotAds::Video watchVideo = AutopilotAds::Video::None;
     bool switchTrains = false;

@@ -2,7 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
-#include "game/cameras/driving_views.h"
+#include "game/cameras/wreck_view.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -20,8 +20,10 @@ void InstallDerailment(VortTrainEngine& locomotive, MenuController& menuControll
         const auto station = static_cast<Cities>(engine.LastStation);
         wreck->respawn = [controller, station] { RespawnAtStation(*controller, station); };
         wreck->Throw(engine, origin);
-        // The view after the cab's: the far follow view, high over the wreck.
-        engine.SetCamera(static_cast<int32_t>(CameraView::camera_smooth_follow_far));
+        // The wreck fills the screen alone: no driving controls until the respawn's station HUD.
+        WreckView::Show(engine);
+        if (VortTrainEngine::gameHUD)
+            VortTrainEngine::gameHUD->SetActive(false);
         engine::log::Info("Derailed: respawn at " + std::string(ToString(station)) + " in " +
                           std::to_string(static_cast<int>(ConvoyWreck::kRespawnDelay)) + " s");
     };

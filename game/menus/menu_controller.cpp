@@ -107,6 +107,7 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     if (changingDirection) {
         if (selecteTrainObject)
             railmoor::ReverseTrain(selecteTrainObject->transform());
+        CameraController::ConvoyTurned();
         return;
     }
     VortTrainEngine* old = Locomotive();

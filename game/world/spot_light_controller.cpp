@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/resources/templates.h"
+#include "engine/sky/sky.h"
 #include "game/track/vort_train_engine.h"
 
 namespace railmoor {
@@ -45,6 +46,11 @@ void SpotLightController::GetStationSpotPoints() {
         spot.SetRotation(places[i]->transform().rotation());
     }
     Show();
+}
+
+void SpotLightController::Update() {
+    if (const auto* sky = engine::FindObjectOfType<engine::Sky>())
+        SetNight(IsNightHour(sky->Hour()));
 }
 
 void SpotLightController::SetNight(bool night) {

@@ -40,6 +40,8 @@ class SpotLightController : public engine::Component {
     void GetStationSpotPoints();
     void SetNight(bool night);
     bool night() const { return night_; }
+    // Night follows the scene's day cycle, when there is one.
+    void Update() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:

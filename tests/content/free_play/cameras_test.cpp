@@ -6,7 +6,9 @@
 #include "engine/render/camera.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
+#include "game/cameras/cab_controller.h"
 #include "game/cameras/camera_controller.h"
+#include "game/cameras/head_movement.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/menus/deppart_button.h"
 #include "game_fixture.h"
@@ -78,9 +80,19 @@ TEST_F(CameraTest, OnTheRoadTheButtonCyclesSevenDifferentViewsAndTheCabOfTheTrac
         for (engine::GameObject* cab : CameraController::instance->cabs)
             activeCabs += cab && cab->activeInHierarchy();
         EXPECT_EQ(activeCabs, cabShown ? 1 : 0) << view % 7;
+        auto* overlays = engine::Camera::main()->gameObject().GetComponent<CabController>();
+        int activeOverlays = 0;
+        for (engine::GameObject* overlay : overlays->listOfCabs)
+            activeOverlays += overlay && overlay->activeInHierarchy();
+        EXPECT_EQ(activeOverlays, cabShown ? 1 : 0) << view % 7;
+        auto* head = Locomotive().gameObject().GetComponentInChildren<HeadMovement>(true);
+        ASSERT_NE(head, nullptr);
+        EXPECT_EQ(head->cameraEnable, cabShown) << "the head rocks the cab view only";
         if (cabShown) {
             EXPECT_TRUE(CameraController::instance->cabs[0]->activeInHierarchy())
                 << "the LS08 is a steam engine";
+            EXPECT_TRUE(overlays->listOfCabs[0]->activeInHierarchy()) << "with its sooted glass";
+            EXPECT_EQ(Camera().parent(), &head->transform());
         }
         poses.insert({static_cast<int>(at.x + at.y * 7 + at.z * 3), static_cast<int>(look.y * 20),
                       static_cast<int>(engine::Camera::main()->fieldOfView), activeCabs});

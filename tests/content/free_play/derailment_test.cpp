@@ -11,6 +11,7 @@
 #include "engine/physics/hinge_joint.h"
 #include "engine/physics/physics.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/track/convoy_wreck.h"
 #include "game/track/train_joint.h"
@@ -29,6 +30,10 @@ struct WreckWatch {
     float wreckGravity = 0;
     bool crashPlayed = false;
     float lowestRoll = 1;  // the most the locomotive's up axis leant over (cosine)
+    int framesSeen = 0;
+    bool hudShown = false;      // the driving HUD was up in any frame of the wreck
+    float farthestCamera = 0;   // metres from the camera to the locomotive, once settled
+    float widestOffCentre = 0;  // degrees between the camera's axis and the locomotive
 };
 
 void Watch(WreckWatch& watch) {
@@ -57,6 +62,15 @@ void Watch(WreckWatch& watch) {
     }
     engine::Transform& locomotive = *wreck->transform().GetChild(0);
     watch.lowestRoll = std::min(watch.lowestRoll, locomotive.up().y);
+    watch.hudShown |= VortTrainEngine::gameHUD && VortTrainEngine::gameHUD->activeInHierarchy();
+    // After the first second the camera has closed in and circles the wreck.
+    if (++watch.framesSeen > 20) {
+        const engine::Transform& eye = engine::Camera::main()->transform();
+        const engine::Vector3 to = locomotive.position() - eye.position();
+        watch.farthestCamera = std::max(watch.farthestCamera, to.Magnitude());
+        watch.widestOffCentre =
+            std::max(watch.widestOffCentre, engine::Vector3::Angle(eye.forward(), to));
+    }
 }
 
 TEST_F(GameTest, ACurveTakenFlatOutWrecksTheConvoyAndItComesBackWhereItLeft) {
@@ -97,6 +111,9 @@ TEST_F(GameTest, ACurveTakenFlatOutWrecksTheConvoyAndItComesBackWhereItLeft) {
     EXPECT_FLOAT_EQ(watch.wreckGravity, ConvoyWreck::kWreckGravity.y);
     EXPECT_TRUE(watch.crashPlayed);
     EXPECT_LT(watch.lowestRoll, 0.5f) << "the locomotive tipped over";
+    EXPECT_FALSE(watch.hudShown) << "the driving HUD stays away from the wreck";
+    EXPECT_LT(watch.farthestCamera, 45) << "the wreck fills the picture";
+    EXPECT_LT(watch.widestOffCentre, 8) << "in the middle of it";
 
     EXPECT_FLOAT_EQ(engine::Physics::gravity().y, normalGravity);
     EXPECT_EQ(engine::FindObjectOfType<ConvoyWreck>(), nullptr) << "nothing of the wreck is left";

@@ -86,6 +86,20 @@ TEST_F(OrbitTest, ADragThatStartedOnAControlStillCountsAsATouch) {
     engine::Input::SetTouches({});
 }
 
+TEST_F(OrbitTest, AHeldOrbitStaysWhereItIsHeldPastTheReturnTime) {
+    e->SetCamera(0);
+    locomotive->transform().SetEulerAngles({0, 30, 0});
+    for (int i = 0; i < static_cast<int>(NuvOrbitCamera::kReturnAfter * 30) * 2; ++i) {
+        HUDClickManager::HoldOrbit(90);
+        Frames(1);
+    }
+    EXPECT_TRUE(orbit->IsEnabled()) << "no return while it is held";
+    const engine::Vector3 local =
+        locomotive->transform().InverseTransformPoint(camera->transform().position());
+    EXPECT_GT(local.x, orbit->distance * 0.8f) << "on the locomotive's right";
+    EXPECT_NEAR(local.z, 0, 1);
+}
+
 TEST_F(CameraTest, TheShowcaseShowsEachViewpointForThreeSecondsDollyingForward) {
     for (int i = 0; i < CameraController::kShowcasePivots; ++i) {
         engine::GameObject* point =
@@ -117,6 +131,35 @@ TEST_F(CameraTest, TheShowcaseShowsEachViewpointForThreeSecondsDollyingForward) 
     follow->SetEnabled(false);
     Frames(30);
     EXPECT_EQ(camera->transform().position(), at) << "the departure ended the showcase";
+}
+
+TEST_F(CameraTest, ATurnedConvoyRestartsTheShowcaseAndSetsUpTheDrivingViewAgain) {
+    for (int i = 0; i < CameraController::kShowcasePivots; ++i) {
+        engine::GameObject* point =
+            engine::CreateGameObject("PivotCamera" + std::to_string(i), &pivot->transform());
+        point->transform().SetLocalPosition({4, 3, -20.0f - static_cast<float>(i)});
+    }
+    CameraController::ChangeToNewTrain();
+    Frames(1, CameraController::kChangeDelay + 0.01);
+    Frames(60, 0.025);  // well into the first viewpoint's dolly
+    ASSERT_EQ(controller->cameraIndexMenu, 0);
+    locomotive->transform().Rotate({0, 180, 0});
+    CameraController::ConvoyTurned();
+    const engine::Transform& first = *controller->listOfCameraPivots[0];
+    EXPECT_EQ(controller->cameraIndexMenu, 0);
+    EXPECT_TRUE(engine::Vector3::ApproxEquals(camera->transform().position(), first.position()))
+        << "at the turned first viewpoint, not where the old one was";
+    EXPECT_TRUE(engine::Vector3::ApproxEquals(camera->transform().forward(), first.forward()));
+
+    // On the road the fixed-offset view measures its offset again behind the turned engine.
+    CameraController::EndShowcase();
+    e->SetCamera(2);
+    locomotive->transform().Rotate({0, 180, 0});
+    CameraController::ConvoyTurned();
+    EXPECT_EQ(e->cameraIndex, 2);
+    Frames(1);
+    EXPECT_TRUE(engine::Vector3::ApproxEquals(
+        camera->transform().position(), pivot->transform().TransformPoint({0, 7.5f, -15}), 1e-3f));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/resources/templates.h"
+#include "engine/sky/sky.h"
 #include "game/track/vort_train_engine.h"
 #include "game/world/spot_light_controller.h"
 
@@ -136,6 +137,18 @@ TEST_F(SpotLightsTest, TheLampsShineOnlyAtNightIncludingThoseMadeAfterDark) {
     EXPECT_EQ(Spots().size(), 6u);
     controller->SetNight(false);
     EXPECT_EQ(Shining(Spots()), 0);
+}
+
+TEST_F(SpotLightsTest, TheDayCycleSwitchesTheLamps) {
+    auto* sky = engine::CreateGameObject("Sky")->AddComponent<engine::Sky>();
+    locomotive->movementDirection = 1;
+    controller->GetStationSpotPoints();
+    for (const auto& [hour, shining] :
+         std::vector<std::pair<float, int>>{{12, 0}, {18.9f, 0}, {19.5f, 3}, {2, 3}, {6.5f, 0}}) {
+        sky->cycle.SetHour(hour);
+        runtime.Frame(0.02);
+        EXPECT_EQ(Shining(Spots()), shining) << hour;
+    }
 }
 
 TEST_F(SpotLightsTest, WithoutALocomotiveOrATemplateNothingStands) {
