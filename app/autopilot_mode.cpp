@@ -58,6 +58,7 @@ int RunMissionAutopilotMode(engine::Runtime& runtime, const Options& options) {
     railmoor::MissionAutopilotSession session;
     session.routes = *options.autopilot;
     session.train = *options.mission;
+    session.camera = options.camera.value_or(-1);
     return RunMaybeDrawn(runtime, options, [&](std::function<void()> frame) {
         session.frame = std::move(frame);
         return RunMissionAutopilot(runtime, session, std::cout);

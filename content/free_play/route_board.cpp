@@ -11,9 +11,13 @@
 #include "engine/ui/text.h"
 #include "game/data/cities.h"
 #include "game/data/enum_text.h"
+#include "game/data/mission_trains.h"
 #include "game/economy/citie_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/route_ahead.h"
+#include "game/missions/mission_controller.h"
+#include "game/missions/mission_convoy.h"
+#include "game/missions/mission_run.h"
 #include "game/track/vort_train_engine.h"
 
 namespace railmoor {
@@ -36,22 +40,51 @@ std::string RouteBoard::CurveText(float metres, float safeSpeed) {
            " KM/H";
 }
 
+namespace {
+
+// Whose route the board reads: free play's convoy, heading for the next station, or a mission's,
+// heading for the route's next stop.
+struct BoardSubject {
+    VortTrainEngine* locomotive = nullptr;
+    Train::TrainModels model{};
+    int32_t leaving = -1;           // the station the convoy last stood at
+    std::optional<int32_t> stopAt;  // a mission's next stop, as a Cities value
+};
+
+BoardSubject FindSubject() {
+    if (auto* controller = engine::FindObjectOfType<MenuController>())
+        return {
+            controller->Locomotive(), controller->SelectedTrain().model,
+            controller->currentCitie ? static_cast<int32_t>(controller->currentCitie->citie) : -1,
+            std::nullopt};
+    auto* mission = engine::FindObjectOfType<MissionController>();
+    std::optional<ConvoyNames> convoy =
+        mission ? MissionConvoyOf(mission->trainKey()) : std::nullopt;
+    VortTrainEngine* locomotive = mission ? mission->Locomotive() : nullptr;
+    if (!convoy || !locomotive || mission->nextStop() < 0)
+        return {};
+    return {locomotive, MissionConvoyModel(*convoy), locomotive->LastStation,
+            MissionStationCity(mission->nextStop())};
+}
+
+}  // namespace
+
 void RouteBoard::Update() {
-    auto* controller = engine::FindObjectOfType<MenuController>();
-    VortTrainEngine* locomotive = controller ? controller->Locomotive() : nullptr;
+    const BoardSubject subject = FindSubject();
+    VortTrainEngine* locomotive = subject.locomotive;
     if (!locomotive || !locomotive->waypoints || !station || !distance)
         return;
-    const Train::TrainModels model = controller->SelectedTrain().model;
-    if (!route_ || routeModel_ != model) {
-        route_ = RouteAhead::Packaged(*locomotive->waypoints, model);
-        routeModel_ = model;
+    if (!route_ || routeModel_ != subject.model) {
+        route_ = RouteAhead::Packaged(*locomotive->waypoints, subject.model);
+        routeModel_ = subject.model;
     }
     const int32_t direction = locomotive->movementDirection;
     float at = route_->Along(locomotive->waypointIndex(), locomotive->position);
     // The station the convoy last stood at is behind it.
-    int32_t leaving =
-        controller->currentCitie ? static_cast<int32_t>(controller->currentCitie->citie) : -1;
-    std::optional<RouteAhead::ZoneAhead> zone = route_->NextZone(at, direction, leaving);
+    const int32_t leaving = subject.leaving;
+    std::optional<RouteAhead::ZoneAhead> zone = subject.stopAt
+                                                    ? route_->ZoneOf(*subject.stopAt, at, direction)
+                                                    : route_->NextZone(at, direction, leaving);
     if (zone) {
         station->text = LabelText(ToString(static_cast<Cities>(zone->city)));
         distance->text = zone->inside ? kStopNow : DistanceText(zone->distance);

@@ -57,7 +57,8 @@ int RunMissionAutopilot(engine::Runtime& runtime, const MissionAutopilotSession&
             out << line << std::endl;
             ended += EndsRoute(line);
         };
-        engine::CreateGameObject("MissionAutopilot")->AddComponent<MissionAutopilot>();
+        engine::CreateGameObject("MissionAutopilot")->AddComponent<MissionAutopilot>()->camera =
+            session.camera;
     });
     const double limit = session.secondsPerRoute * (session.routes + 1);
     while (ended < session.routes && !runtime.quitRequested() &&

@@ -17,6 +17,8 @@ namespace railmoor {
 struct MissionAutopilotSession {
     int routes = 1;
     std::string train;  // a mission train key: "LS08", "LK06A"
+    // The driving view on the road, 0..6; -1 keeps the usual one.
+    int camera = -1;
     // Game seconds a route may take before the run gives up.
     float secondsPerRoute = 1800;
     // Runs one frame; unset, a headless frame of a twentieth of a second.

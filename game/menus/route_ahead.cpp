@@ -77,16 +77,28 @@ std::optional<RouteAhead::ZoneAhead> RouteAhead::NextZone(float at, int32_t dire
     for (const Zone& zone : zones_) {
         if (zone.city == leaving)
             continue;
-        const float start = std::fmod(zone.start, loop_);
-        const float end = std::fmod(zone.end, loop_);
-        const float near_end = direction > 0 ? start : end;
-        const float far_end = direction > 0 ? end : start;
-        const bool inside = Ahead(near_end, at, direction) <= Ahead(near_end, far_end, direction);
-        const float distance = inside ? 0 : Ahead(at, near_end, direction);
-        if (!best || distance < best->distance)
-            best = ZoneAhead{zone.city, distance, inside};
+        const ZoneAhead ahead = Approach(zone, at, direction);
+        if (!best || ahead.distance < best->distance)
+            best = ahead;
     }
     return best;
+}
+
+std::optional<RouteAhead::ZoneAhead> RouteAhead::ZoneOf(int32_t city, float at,
+                                                        int32_t direction) const {
+    for (const Zone& zone : zones_)
+        if (zone.city == city)
+            return Approach(zone, at, direction);
+    return std::nullopt;
+}
+
+RouteAhead::ZoneAhead RouteAhead::Approach(const Zone& zone, float at, int32_t direction) const {
+    const float start = std::fmod(zone.start, loop_);
+    const float end = std::fmod(zone.end, loop_);
+    const float near_end = direction > 0 ? start : end;
+    const float far_end = direction > 0 ? end : start;
+    const bool inside = Ahead(near_end, at, direction) <= Ahead(near_end, far_end, direction);
+    return ZoneAhead{zone.city, inside ? 0 : Ahead(at, near_end, direction), inside};
 }
 
 float RouteAhead::DistanceTo(const Curve& curve, float at) const {

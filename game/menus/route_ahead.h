@@ -58,6 +58,8 @@ class RouteAhead {
         bool inside;
     };
     std::optional<ZoneAhead> NextZone(float at, int32_t direction, int32_t leaving) const;
+    // The same for the zone of one city, wherever it lies ahead; nothing when it has none.
+    std::optional<ZoneAhead> ZoneOf(int32_t city, float at, int32_t direction) const;
 
     // The nearest curve ahead for this running direction (or the one the convoy is in, at
     // distance 0), within `horizon` metres.
@@ -75,6 +77,7 @@ class RouteAhead {
                        std::optional<float> stopAhead) const;
 
   private:
+    ZoneAhead Approach(const Zone& zone, float at, int32_t direction) const;
     // How far ahead a curve begins for a convoy at `at` running its way; 0 inside it.
     float DistanceTo(const Curve& curve, float at) const;
 

@@ -23,6 +23,10 @@ void MissionAutopilot::Update() {
     std::optional<ConvoyNames> convoy = MissionConvoyOf(controller->trainKey());
     if (!locomotive || !locomotive->waypoints || !locomotive->IsEnabled() || !convoy)
         return;
+    if (camera >= 0 && !viewSet_) {
+        locomotive->SetCamera(camera);
+        viewSet_ = true;
+    }
     if (!plan_)
         plan_ =
             RouteAhead::Packaged(*locomotive->waypoints, MissionConvoyModel(*convoy), curveMargin);

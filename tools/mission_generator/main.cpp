@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        railmoor::missiongen::WriteRouteFiles(railmoor::missiongen::GenerateRouteFiles(), out);
+        railmoor::tools::WriteGeneratedFiles(railmoor::missiongen::GenerateRouteFiles(), out);
     } catch (const std::exception& e) {
         std::cerr << "mission_generator: " << e.what() << "\n";
         return 1;

@@ -1,9 +1,7 @@
 #include "tools/mission_generator/mission_generator.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
-#include <stdexcept>
 
 namespace railmoor::missiongen {
 
@@ -88,17 +86,6 @@ std::vector<RouteFile> GenerateRouteFiles() {
     generator.trainList.assign(kMissionTrains.begin(), kMissionTrains.end());
     generator.GenerateAllMissionsForAllTrains();
     return std::move(generator.files);
-}
-
-void WriteRouteFiles(const std::vector<RouteFile>& files, const std::filesystem::path& root) {
-    for (const RouteFile& file : files) {
-        const std::filesystem::path target = root / file.path;
-        std::filesystem::create_directories(target.parent_path());
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out << file.text;
-        if (!out.flush())
-            throw std::runtime_error("cannot write " + target.string());
-    }
 }
 
 }  // namespace railmoor::missiongen

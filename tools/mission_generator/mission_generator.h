@@ -6,20 +6,18 @@
 // The draws come from a 32-bit Mersenne Twister in a fixed order, so the files are the same on
 // every machine.
 #include <cstdint>
-#include <filesystem>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "game/data/mission_config.h"
 #include "game/data/mission_trains.h"
+#include "tools/generated_files.h"
 
 namespace railmoor::missiongen {
 
-struct RouteFile {
-    std::string path;  // relative to the assets folder: "Missions/LS08/0.txt"
-    std::string text;
-};
+// Relative to the assets folder: "Missions/LS08/0.txt".
+using RouteFile = tools::GeneratedFile;
 
 class MissionGenerator {
   public:
@@ -44,7 +42,5 @@ class MissionGenerator {
 
 // The files of every mission train.
 std::vector<RouteFile> GenerateRouteFiles();
-// Writes them under `root`, making folders; throws std::runtime_error when one cannot be written.
-void WriteRouteFiles(const std::vector<RouteFile>& files, const std::filesystem::path& root);
 
 }  // namespace railmoor::missiongen

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     if (!world)
         return 1;
     try {
-        railmoor::spawngen::WriteSetFiles(
+        railmoor::tools::WriteGeneratedFiles(
             railmoor::spawngen::GenerateSpawnPointSets(*world, runtime), out);
     } catch (const std::exception& e) {
         std::cerr << "spawn_points: " << e.what() << "\n";

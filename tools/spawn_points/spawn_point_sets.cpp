@@ -1,6 +1,5 @@
 #include "tools/spawn_points/spawn_point_sets.h"
 
-#include <fstream>
 #include <stdexcept>
 
 #include "content/free_play/free_play_world.h"
@@ -70,17 +69,6 @@ std::vector<SetFile> GenerateSpawnPointSets(const FreePlayWorld& world, engine::
     engine::Destroy(author);
     runtime.Frame(0);
     return files;
-}
-
-void WriteSetFiles(const std::vector<SetFile>& files, const std::filesystem::path& root) {
-    for (const SetFile& file : files) {
-        const std::filesystem::path target = root / file.path;
-        std::filesystem::create_directories(target.parent_path());
-        std::ofstream out(target, std::ios::binary | std::ios::trunc);
-        out << file.text;
-        if (!out.flush())
-            throw std::runtime_error("cannot write " + target.string());
-    }
 }
 
 }  // namespace railmoor::spawngen

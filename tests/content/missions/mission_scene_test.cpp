@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "content/free_play/route_board.h"
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -14,6 +15,7 @@
 #include "engine/prefs/preferences.h"
 #include "engine/render/screen.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/text.h"
 #include "game/menus/autopilot_taps.h"
 #include "game/missions/convoy_spawner.h"
 #include "game/missions/mission_autopilot.h"
@@ -87,6 +89,11 @@ TEST_F(MissionSceneTest, StoppingAtTheRoutesStationWinsItAndUnlocksTheNext) {
     const std::string marker = StopPointName(controller.route()->StationList.back(),
                                              controller.route()->IsInverted ? "BACK" : "GOING");
     EXPECT_TRUE(engine::GameObject::Find("StopPoints/" + marker)->activeSelf()) << marker;
+
+    // The board at the top names the route's next stop, not merely the next station.
+    auto* board = engine::FindObjectOfType<RouteBoard>();
+    ASSERT_NE(board, nullptr);
+    EXPECT_EQ(board->station->text, "WINNIPEG");
 
     engine::CreateGameObject("Pilot")->AddComponent<MissionAutopilot>();
     DriveUntilOver(controller, 400);

@@ -5,11 +5,10 @@
 
 #include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
+#include "tests/support/file_bytes.h"
 #include "tests/support/source_dir.h"
 
 using namespace railmoor;
@@ -17,18 +16,13 @@ using namespace railmoor::missiongen;
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
+using railmoor::test::ReadBytes;
 
 TEST(MissionGeneratorTest, ThePackagedRouteFilesAreWhatTheGeneratorWritesByteForByte) {
     const std::filesystem::path temp = std::filesystem::temp_directory_path() /
                                        ("railmoor-missions-" + std::to_string(::getpid()));
     const std::vector<RouteFile> files = GenerateRouteFiles();
-    WriteRouteFiles(files, temp);
+    railmoor::tools::WriteGeneratedFiles(files, temp);
     const std::filesystem::path assets = railmoor::test::SourceDir() / "assets";
     size_t expected = 0;
     for (const MissionTrain& train : kMissionTrains)

@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "content/free_play/free_play_world.h"
 #include "content/register_content.h"
 #include "engine/core/runtime.h"
 #include "game/data/station_names.h"
 #include "game/missions/spawn_point_set.h"
+#include "tests/support/file_bytes.h"
 #include "tests/support/source_dir.h"
 #include "tools/spawn_points/spawn_point_sets.h"
 
@@ -19,12 +18,7 @@ using namespace railmoor;
 
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    std::stringstream bytes;
-    bytes << stream.rdbuf();
-    return bytes.str();
-}
+using railmoor::test::ReadBytes;
 
 TEST(PackagedSpawnPointsTest, TheSetsAreWhatTheToolWritesByteForByte) {
     engine::Runtime runtime;
