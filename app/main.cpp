@@ -23,9 +23,10 @@
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
-#include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/quality_settings.h"
+#include "game/menus/key_bindings.h"
+#include "game/menus/settings_options.h"
 #include "toolkit/nuv_loading_scene.h"
 
 int main(int argc, char** argv) {
@@ -51,15 +52,17 @@ int main(int argc, char** argv) {
     engine::log::SetFile(engine::LogFilePath());
     if (RefusesStore(store))
         return 1;
-    engine::Input::LoadDefaultAxes();
-    // A level other than the automatic one makes the loading scene keep it.
-    if (options.quality)
-        engine::QualitySettings::SetQualityLevel(*options.quality, true);
+    railmoor::LoadKeyMapping();
     SetRunSky(options);
 
     int code = 0;
     {
         engine::Runtime runtime;
+        // The player's settings first, so that --quality overrides the stored level for this run.
+        railmoor::ApplyStoredSettings();
+        // A level other than the automatic one makes the loading scene keep it.
+        if (options.quality)
+            engine::QualitySettings::SetQualityLevel(*options.quality, true);
         SavePoints saves(runtime);
         QuitSignals signals(runtime);
         std::optional<AudioOut> audioOut;

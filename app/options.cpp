@@ -155,11 +155,12 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--menu", "NAME",
          "open a free-play menu at the start, for a --screenshot: map, offer (a station for "
-         "sale), station (the first station's detail panel) or wagons (the wagon list of the "
-         "first slot)",
+         "sale), station (the first station's detail panel), wagons (the wagon list of the "
+         "first slot), settings, or hint (a departure with the first drive's hint)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              if (!IsPreviewMenu(v))
-                 return "--menu takes map, offer or wagons, not '" + std::string(v) + "'";
+                 return "--menu takes map, offer, station, wagons, settings or hint, not '" +
+                        std::string(v) + "'";
              o.menu = std::string(v);
              return std::nullopt;
          }},

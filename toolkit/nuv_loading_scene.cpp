@@ -96,6 +96,10 @@ void NuvLoadingScene::CheckAutoQuality() {
 }
 
 void NuvLoadingScene::SelectAutomaticQuality() {
+    overallQuality = ApplyAutomaticQuality();
+}
+
+int NuvLoadingScene::ApplyAutomaticQuality() {
     int system = engine::SystemInfo::systemMemorySize();
     int graphics = engine::SystemInfo::graphicsMemorySize();
     int cpus = std::clamp(engine::SystemInfo::processorCount(), 1, 4);
@@ -103,12 +107,13 @@ void NuvLoadingScene::SelectAutomaticQuality() {
     engine::log::Info("graphicsMemorySize: " + std::to_string(graphics));
     engine::log::Info("vram: " + std::to_string(system - graphics));
     engine::log::Info("cpus: " + std::to_string(cpus));
-    overallQuality = MemoryScore(cpus, system, graphics);
-    overallQuality -= ScreenPenalty(engine::Screen::width(), engine::Screen::height());
-    overallQuality = std::clamp(overallQuality - 1, 0, 5);
+    int level = MemoryScore(cpus, system, graphics);
+    level -= ScreenPenalty(engine::Screen::width(), engine::Screen::height());
+    level = std::clamp(level - 1, 0, 5);
     if (DropsAntiAliasing())
         engine::QualitySettings::SetAntiAliasing(0);
-    SetQualityLevel(overallQuality, true);
+    SetQualityLevel(level, true);
+    return level;
 }
 
 void NuvLoadingScene::Start() {

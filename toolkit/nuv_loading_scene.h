@@ -46,6 +46,9 @@ class NuvLoadingScene : public engine::Component {
     // Chooses a level only while the app runs at the automatic level.
     void CheckAutoQuality();
     void SelectAutomaticQuality();
+    // Picks the device's level and sets it now (the settings screen's automatic choice too);
+    // returns the level.
+    static int ApplyAutomaticQuality();
 
     // The quality score for these figures before the screen penalty, and the penalty itself.
     static int MemoryScore(int processorCount, int systemMegabytes, int graphicsMegabytes);

@@ -91,7 +91,22 @@ inline std::string PoseKey(std::string_view object_name, std::string_view pose_k
     return std::string(object_name) + std::string(pose_key);
 }
 
-// Leaderboard service switches, written by no part of the game.
+// The settings screen's choices, each an integer: quality level (0..5, 6 automatic), master,
+// effects and engine volumes and UI scale in percent, full screen and vsync 0 or 1, frame rate
+// cap (0 none).
+inline constexpr std::string_view kSettingQuality = "SETTINGS_QUALITY";
+inline constexpr std::string_view kSettingMasterVolume = "SETTINGS_MASTER_VOLUME";
+inline constexpr std::string_view kSettingEffectsVolume = "SETTINGS_EFFECTS_VOLUME";
+inline constexpr std::string_view kSettingEngineVolume = "SETTINGS_ENGINE_VOLUME";
+inline constexpr std::string_view kSettingFullScreen = "SETTINGS_FULL_SCREEN";
+inline constexpr std::string_view kSettingVSync = "SETTINGS_VSYNC";
+inline constexpr std::string_view kSettingFrameRateCap = "SETTINGS_FRAME_RATE_CAP";
+inline constexpr std::string_view kSettingUiScale = "SETTINGS_UI_SCALE";
+// 1 once the player dismissed the first-start hint.
+inline constexpr std::string_view kFirstStartHintDone = "FIRST_START_HINT_DONE";
+
+// Leaderboard service switches. The spend flag holds the player's "departure films off" choice;
+// the other is written by no part of the game.
 inline constexpr std::string_view kNuvSocialSpendProbability = "NUVSOCIAL_SPEND_PROBABILITY";
 inline constexpr std::string_view kNuvSocialStopAskAutoLogin = "NUVSOCIAL_STOP_ASK_AUTO_LOGIN";
 

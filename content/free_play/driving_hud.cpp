@@ -126,7 +126,13 @@ void RouteBoardPanel(GameObject& panel) {
     GameObject* warning = Element(*board, "CurveWarning", anchor::kBottom, {0, -78}, {760, 64});
     AddPicture(*warning, HudArt::Pill, theme::kOrange, 1);
     route->curveWarning = warning;
-    route->curveText = AddLabel(*Fill(*warning, "Text"), "", theme::kSmallSize, theme::kPanelDeep);
+    // A bend sign before the words, so the warning does not rely on its colour.
+    GameObject* sign = Element(*warning, "CurveSign", anchor::kLeft, {8, 0}, {52, 52});
+    AddPicture(*sign, HudArt::Disc, theme::kPanelDeep)->raycastTarget = false;
+    AddPicture(*Fill(*sign, "Icon", 9), HudArt::IconCurve, theme::kText)->raycastTarget = false;
+    GameObject* words = Fill(*warning, "Text");
+    Rect(*words).Stretch(64, 0, 0, 0);
+    route->curveText = AddLabel(*words, "", theme::kSmallSize, theme::kPanelDeep);
     warning->SetActive(false);
     GameObject* passed = Element(*board, "PassedNotice", anchor::kBottom, {0, -150}, {640, 64});
     AddPicture(*passed, HudArt::Pill, theme::kGold, 1);

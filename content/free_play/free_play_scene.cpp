@@ -7,6 +7,8 @@
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/reward_offers.h"
 #include "content/free_play/scene_items.h"
+#include "content/settings/first_start_hint_ui.h"
+#include "content/settings/settings_screen_ui.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
@@ -66,6 +68,23 @@ void WireDrivingViewButton(const DrivingHud& driving) {
 
 namespace {
 
+// The settings screen, opened by a gear beside the map button of the station HUD and by one
+// beside the map's close button.
+void Settings(Scene& scene, const StationHud& station, MiniMapMenuManager& hub) {
+    SettingsScreen* screen = BuildSettingsScreen(scene);
+    if (engine::Transform* right =
+            station.canvas->transform().Find("BannerControll/MoveToRightAnims"))
+        AddGearButton(right->gameObject(), ui_kit::anchor::kTopRight, {-168, -32}, 96, *screen);
+    if (hub.MapScroll)
+        AddGearButton(*hub.MapScroll, ui_kit::anchor::kTopRight, {-144, -24}, 100, *screen);
+}
+
+// The first drive's three steps, over the driving HUD until dismissed.
+void FirstDriveHint(const DrivingHud& driving) {
+    if (engine::Transform* canvas = driving.root->transform().Find("Canvas"))
+        BuildFirstStartHint(canvas->gameObject());
+}
+
 // The controllers, the HUDs and the wiring between them.
 void Controllers(Scene& scene) {
     engine::Camera* camera = BuildMainCamera(scene);
@@ -74,6 +93,8 @@ void Controllers(Scene& scene) {
     MiniMapMenuManager* hub = BuildControlCanvas(scene);
     Overlay overlay = BuildOverlay(scene);
     BuildRewardOffers(scene, station, driving);
+    Settings(scene, station, *hub);
+    FirstDriveHint(driving);
 
     GameObject* controller = scene.CreateObject("GameController");
     auto* menu = controller->AddComponent<MenuController>();

@@ -10,17 +10,31 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 #include "game/menus/button_train.h"
+#include "game/menus/deppart_button.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/settings_screen.h"
 
 namespace railmoor {
 namespace {
 
-constexpr std::array<std::string_view, 4> kMenus{"map", "offer", "station", "wagons"};
+constexpr std::array<std::string_view, 6> kMenus{"map",    "offer",    "station",
+                                                 "wagons", "settings", "hint"};
 // Frames after the scene's start: the fade is over, then the carousel has slid open.
 constexpr int kFirstStep = 45;
 constexpr int kSecondStep = 90;
+
+void OpenSettings() {
+    if (auto* settings = engine::FindObjectOfType<SettingsScreen>())
+        settings->Open();
+}
+
+// The first departure brings up the driving HUD with the first drive's hint.
+void Depart() {
+    if (auto* departure = engine::FindObjectOfType<DeppartButton>())
+        departure->OnDepart();
+}
 
 class MenuPreview : public engine::Component {
   public:
@@ -39,6 +53,10 @@ class MenuPreview : public engine::Component {
                 hub->OnMiniMapDetailShowOutside(Cities::Winnipeg);
             else if (menu == "station")
                 hub->OnMiniMapDetailShowOutside(Cities::New_York);
+            else if (menu == "settings")
+                OpenSettings();
+            else if (menu == "hint")
+                Depart();
             else
                 for (ButtonTrain* button : engine::FindObjectsOfType<ButtonTrain>())
                     if (button->index == menus->convoyManager.SelectedTrainIndex)

@@ -75,6 +75,9 @@ ButtonFuel* FuelGauge(GameObject& group) {
     AddLabel(*Element(*frame, "FuelLabel", anchor::kTop, {-40, -4}, {200, 30}), "FUEL",
              theme::kSmallSize - 4, theme::kTextDim);
     auto* fuel = gauge->AddComponent<ButtonFuel>();
+    // The lamps' figure as a number too, for players who cannot tell their colours apart.
+    fuel->amountText = AddLabel(*Element(*frame, "FuelAmount", anchor::kTop, {60, -4}, {90, 30}),
+                                "", theme::kSmallSize - 4, theme::kText);
     fuel->litPrefab = kFuelLampTemplate;
     fuel->chanceButtonColor = true;
     // The lamps sit along the frame's left part, below its caption.

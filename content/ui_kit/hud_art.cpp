@@ -183,6 +183,8 @@ const std::vector<HudArtSpec>& HudArtTable() {
         {HudArt::CargoElectronics, "cargo_electronics", 128, 128, 0},
         {HudArt::CargoMonetary, "cargo_monetary", 128, 128, 0},
         {HudArt::CargoGold, "cargo_gold", 128, 128, 0},
+        {HudArt::IconGear, "icon_gear", 128, 128, 0},
+        {HudArt::IconCurve, "icon_curve", 128, 128, 0},
     };
     return table;
 }

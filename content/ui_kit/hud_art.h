@@ -67,6 +67,8 @@ enum class HudArt {
     CargoElectronics,
     CargoMonetary,
     CargoGold,
+    IconGear,   // the settings button
+    IconCurve,  // the route board's sign for a tight curve ahead
 };
 
 struct HudArtSpec {

@@ -207,6 +207,25 @@ Shape Star() {
     return Grow(Polygon(std::move(corners)), 2);
 }
 
+// A cog: a disc with eight teeth round it and a hole through its middle.
+Shape Gear() {
+    Shape cog = Circle({64, 64}, 38);
+    for (int i = 0; i < 8; ++i) {
+        const float angle = static_cast<float>(i) * std::numbers::pi_v<float> / 4;
+        const Vector2 out{std::sin(angle), -std::cos(angle)};
+        cog = Union(cog, Segment(Vector2{64, 64} + out * 34, Vector2{64, 64} + out * 50, 18));
+    }
+    return Subtract(cog, Circle({64, 64}, 16));
+}
+
+// The road sign for a bend: a stroke that rises, turns right and ends in an arrow head.
+Shape CurveArrow() {
+    Shape rise = Segment({36, 112}, {36, 72}, 18);
+    Shape bend = Intersect(Ring({84, 72}, 48, 18), Box(0, 0, 84, 72));
+    Shape head = Polygon({{80, 2}, {120, 24}, {80, 46}});
+    return Union(Union(rise, bend), head);
+}
+
 }  // namespace
 
 Shape IconShape(HudArt icon) {
@@ -263,6 +282,10 @@ Shape IconShape(HudArt icon) {
             return Star();
         case HudArt::IconPlus:
             return Union(Segment({64, 28}, {64, 100}, 18), Segment({28, 64}, {100, 64}, 18));
+        case HudArt::IconGear:
+            return Gear();
+        case HudArt::IconCurve:
+            return CurveArrow();
         default:
             return WagonOrCargoShape(icon);
     }

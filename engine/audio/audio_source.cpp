@@ -45,7 +45,11 @@ void AudioSource::SetPitch(float pitch) {
 }
 
 float AudioSource::EffectiveVolume() const {
-    return AudioListener::pause() ? 0.0f : volume_ * AudioListener::volume();
+    return AudioListener::pause() ? 0.0f : MixVolume();
+}
+
+float AudioSource::MixVolume() const {
+    return volume_ * AudioListener::GainOf(group);
 }
 
 void AudioSource::Play() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_listener.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -33,6 +34,8 @@ class AudioSource : public Component {
     std::shared_ptr<AudioClip> clip;
     bool loop = false;
     bool playOnAwake = false;
+    // Whose volume setting it follows besides the master volume.
+    SoundGroup group = SoundGroup::Effects;
 
     float volume() const { return volume_; }
     void SetVolume(float volume);
@@ -46,6 +49,8 @@ class AudioSource : public Component {
     float time() const { return time_; }
     // The volume heard: 0 while the game's audio is paused.
     float EffectiveVolume() const;
+    // The volume a mixer plays it at, pause aside: its own times its group's and the master's.
+    float MixVolume() const;
 
     void Awake() override;
     void Update() override;

@@ -38,7 +38,7 @@ void SoftwareMixer::Advance(double seconds) {
             const size_t frames = clip.samples.size() / channels;
             const double step =
                 static_cast<double>(v.source->pitch()) * clip.sample_rate / sample_rate_;
-            const float gain = v.source->volume() * AudioListener::volume() / 32768.0f;
+            const float gain = v.source->MixVolume() / 32768.0f;
             for (size_t i = 0; i < count && frames > 0; ++i) {
                 if (v.position >= static_cast<double>(frames)) {
                     if (!v.source->loop)

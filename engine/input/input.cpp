@@ -32,12 +32,15 @@ struct InputState {
     bool touches_fed = false;  // SetTouches since the last frame
     std::vector<AxisBinding> bindings;
     std::map<std::string, float, std::less<>> axis_values;
+    Device last_device = Device::Keyboard;
 };
 
 InputState& State() {
     static InputState state;
     return state;
 }
+
+constexpr float kDevicePush = 0.5f;
 
 void Feed(ButtonState& b, bool down) {
     if (down && !b.pending)
@@ -52,6 +55,15 @@ void Advance(ButtonState& b) {
     // A tap shorter than a frame is down for one frame and released in the next.
     b.down = now;
     b.pressed_since = false;
+}
+
+using ButtonMap = std::map<std::string, ButtonState, std::less<>>;
+
+std::string FirstPressed(const ButtonMap& map) {
+    for (const auto& [name, b] : map)
+        if (b.pressed)
+            return name;
+    return {};
 }
 
 bool Held(const std::map<std::string, ButtonState, std::less<>>& map, std::string_view name) {
@@ -175,9 +187,8 @@ const char* const kBuiltInAxes = R"({"axes": [
 
 }  // namespace
 
-bool LoadAxes(std::string_view json_text) {
-    return ApplyAxes(json_text, "Input axes mapping",
-                     [](const std::string& line) { log::Error(line); });
+bool LoadAxes(std::string_view json_text, std::string_view source) {
+    return ApplyAxes(json_text, source, [](const std::string& line) { log::Error(line); });
 }
 
 void LoadDefaultAxes() {
@@ -195,12 +206,19 @@ const std::vector<AxisBinding>& Axes() {
     return State().bindings;
 }
 
+void SetAxes(std::vector<AxisBinding> axes) {
+    State().bindings = std::move(axes);
+    State().axis_values.clear();
+}
+
 void SetKey(std::string_view key, bool down) {
     auto& keys = State().keys;
     auto it = keys.find(key);
     if (it == keys.end())
         it = keys.emplace(std::string(key), ButtonState{}).first;
     Feed(it->second, down);
+    if (down)
+        State().last_device = Device::Keyboard;
 }
 
 void SetControllerButton(std::string_view button, bool down) {
@@ -209,10 +227,15 @@ void SetControllerButton(std::string_view button, bool down) {
     if (it == buttons.end())
         it = buttons.emplace(std::string(button), ButtonState{}).first;
     Feed(it->second, down);
+    if (down)
+        State().last_device = Device::Controller;
 }
 
 void SetControllerAxis(std::string_view axis, float value) {
     State().controller_axes[std::string(axis)] = std::clamp(value, -1.0f, 1.0f);
+    // A resting stick drifts a little; only a real push says the controller is in use.
+    if (std::fabs(value) > kDevicePush)
+        State().last_device = Device::Controller;
 }
 
 void SetMousePosition(const Vector2& position) {
@@ -222,6 +245,8 @@ void SetMousePosition(const Vector2& position) {
 void SetMouseButton(int button, bool down) {
     if (button >= 0 && button < 3)
         Feed(State().mouse[button], down);
+    if (down)
+        State().last_device = Device::Keyboard;
 }
 
 void AddMouseScroll(float delta) {
@@ -229,6 +254,8 @@ void AddMouseScroll(float delta) {
 }
 
 void SetTouches(std::vector<Touch> touches) {
+    if (!touches.empty())
+        State().last_device = Device::Touch;
     State().touches = std::move(touches);
     State().touches_fed = true;
 }
@@ -277,6 +304,18 @@ void NewFrame(float real_dt) {
             value = MoveTowards(value, 0, a.gravity * real_dt);
         }
     }
+}
+
+Device lastDevice() {
+    return State().last_device;
+}
+
+std::string KeyPressedThisFrame() {
+    return FirstPressed(State().keys);
+}
+
+std::string ControllerButtonPressedThisFrame() {
+    return FirstPressed(State().buttons);
 }
 
 bool GetKey(std::string_view key) {

@@ -34,13 +34,15 @@ struct AxisBinding {
 };
 
 // Replaces the bindings with those of a mapping text (JSON: {"axes": [{...}]}); on an error the
-// old bindings stay and the error is logged once. Returns success. Rates outside sane ranges
-// (sensitivity 0.01..1000 per second, gravity 0..1000, dead zone 0..0.95) are refused with one
-// error line for the text and keep their defaults.
-bool LoadAxes(std::string_view json_text);
+// old bindings stay and the error is logged once, naming `source`. Returns success. Rates outside
+// sane ranges (sensitivity 0.01..1000 per second, gravity 0..1000, dead zone 0..0.95) are refused
+// with one error line for the text and keep their defaults.
+bool LoadAxes(std::string_view json_text, std::string_view source = "Input axes mapping");
 // Loads the packaged mapping "input/axes", or built-in defaults when it is missing or bad.
 void LoadDefaultAxes();
 const std::vector<AxisBinding>& Axes();
+// Replaces the bindings with these, already checked (the player's own rebinding).
+void SetAxes(std::vector<AxisBinding> axes);
 
 // Device state, by lower-case key names as the platform spells them ("w", "up", "space").
 void SetKey(std::string_view key, bool down);
@@ -54,6 +56,13 @@ void SetTouches(std::vector<Touch> touches);
 void ReleaseAll();
 
 void NewFrame(float real_dt);
+
+// The device the player touched last, so on-screen hints name its keys or buttons.
+enum class Device { Keyboard, Controller, Touch };
+Device lastDevice();
+// The first key or controller button that went down at this frame's start, empty if none.
+std::string KeyPressedThisFrame();
+std::string ControllerButtonPressedThisFrame();
 
 bool GetKey(std::string_view key);
 bool GetKeyDown(std::string_view key);

@@ -20,9 +20,8 @@ int PitchBucket(float pitch) {
 }
 
 int MixerVolume(const AudioSource& source) {
-    return std::clamp(
-        static_cast<int>(std::lround(source.volume() * AudioListener::volume() * MIX_MAX_VOLUME)),
-        0, MIX_MAX_VOLUME);
+    return std::clamp(static_cast<int>(std::lround(source.MixVolume() * MIX_MAX_VOLUME)), 0,
+                      MIX_MAX_VOLUME);
 }
 
 // Linear resampling: playing `pitch` times faster shortens the clip by that factor.
@@ -159,7 +158,18 @@ void AudioMixer::Forget(AudioSource& source) {
 }
 
 void AudioMixer::Sync() {
-    if (!open_ || paused_ == AudioListener::pause())
+    if (!open_)
+        return;
+    const float gains[2] = {AudioListener::GainOf(SoundGroup::Effects),
+                            AudioListener::GainOf(SoundGroup::Engine)};
+    if (gains[0] != gains_[0] || gains[1] != gains_[1]) {
+        gains_[0] = gains[0];
+        gains_[1] = gains[1];
+        for (size_t c = 0; c < channel_owner_.size(); ++c)
+            if (channel_owner_[c])
+                Mix_Volume(static_cast<int>(c), MixerVolume(*channel_owner_[c]));
+    }
+    if (paused_ == AudioListener::pause())
         return;
     paused_ = AudioListener::pause();
     paused_ ? Mix_Pause(-1) : Mix_Resume(-1);

@@ -22,7 +22,7 @@ class AudioMixer : public AudioBackend {
     void Stop(AudioSource& source) override;
     void Refresh(AudioSource& source) override;
     void Forget(AudioSource& source) override;
-    // Once per frame: follows the global pause.
+    // Once per frame: follows the global pause and the master and group volumes.
     void Sync();
 
     bool IsChannelPlaying(const AudioSource& source) const;
@@ -38,6 +38,8 @@ class AudioMixer : public AudioBackend {
     bool Owns(const AudioSource& source) const;
 
     bool open_ = false;
+    // The master and group gains the playing channels were set for.
+    float gains_[2] = {1, 1};
     bool paused_ = false;
     int device_rate_ = 0;
     int device_channels_ = 0;

@@ -3,6 +3,7 @@
 #include "engine/core/runtime.h"
 #include "engine/platform/frame_pacer.h"
 #include "engine/platform/window.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
@@ -18,8 +19,12 @@ int RunLoop(Runtime& runtime, Window* window, int frames, Pacing pacing) {
         ++done;
         if (window)
             window->Present();
-        if (pacing == Pacing::RealTime && !(window && window->vsync()))
-            pacer.WaitForNextFrame(fps);
+        if (pacing == Pacing::RealTime) {
+            if (const int cap = Screen::frameRateCap(); cap > 0)
+                pacer.WaitForNextFrame(cap);
+            else if (!(window && window->vsync()))
+                pacer.WaitForNextFrame(fps);
+        }
     }
     return done;
 }

@@ -66,15 +66,16 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         log::Error(std::string("No OpenGL context: ") + SDL_GetError());
         return nullptr;
     }
-    window->vsync_ = options.vsync && !options.offscreen && SDL_GL_SetSwapInterval(1) == 0;
-    if (!window->vsync_)
-        SDL_GL_SetSwapInterval(0);
+    window->vsync_wanted_ = options.vsync && Screen::vsync();
+    window->ApplySwapInterval();
     log::Info(std::string("Window on the ") + SDL_GetCurrentVideoDriver() + " video driver, " +
               std::to_string(window->drawableWidth()) + "x" +
               std::to_string(window->drawableHeight()) +
               (window->vsync_ ? ", vsync on" : ", vsync off"));
     window->ReportSize();
-    Screen::SetFullScreen(false);
+    // A full screen the player chose stays asked for; a capture keeps the size it was given.
+    if (options.offscreen)
+        Screen::SetFullScreen(false);
     return window;
 }
 
@@ -117,7 +118,17 @@ void Window::PollEvents(Runtime& runtime) {
         WindowEvents::Dispatch(event);
     }
     ApplyFullScreenRequest();
+    if (Screen::vsync() != vsync_wanted_) {
+        vsync_wanted_ = Screen::vsync();
+        ApplySwapInterval();
+    }
     ReportSize();
+}
+
+void Window::ApplySwapInterval() {
+    vsync_ = vsync_wanted_ && !offscreen_ && SDL_GL_SetSwapInterval(1) == 0;
+    if (!vsync_)
+        SDL_GL_SetSwapInterval(0);
 }
 
 void Window::Handle(const SDL_Event& event, Runtime& runtime) {

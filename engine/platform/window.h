@@ -1,8 +1,9 @@
 #pragma once
 // The game's window with its OpenGL context (3.3 core; ES 3.0 in a RAILMOOR_GLES build):
-// resizable, high-DPI aware, vsync on when the driver allows it. F11 or Alt+Enter toggles full
-// screen, F4 the debug lines; losing focus pauses the game's audio until focus returns. Offscreen
-// windows use SDL's offscreen driver (an EGL context, no display) for captures and tests.
+// resizable, high-DPI aware, vsync as Screen asks (on by default) when the driver allows it. F11 or
+// Alt+Enter toggles full screen, F4 the debug lines; losing focus pauses the game's audio until
+// focus returns. Offscreen windows use SDL's offscreen driver (an EGL context, no display) for
+// captures and tests.
 #include <SDL2/SDL.h>
 
 #include <memory>
@@ -44,11 +45,14 @@ class Window {
     Window() = default;
     void Handle(const SDL_Event& event, Runtime& runtime);
     void ApplyFullScreenRequest();
+    // Swap interval 1 while vsync is wanted and the driver allows it, else 0.
+    void ApplySwapInterval();
     void ReportSize() const;
 
     SDL_Window* window_ = nullptr;
     SDL_GLContext context_ = nullptr;
     bool vsync_ = false;
+    bool vsync_wanted_ = false;
     bool offscreen_ = false;
     bool full_screen_ = false;
     // Position and size of the window before it went full screen: x, y, width, height.

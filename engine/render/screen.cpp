@@ -8,6 +8,8 @@ struct State {
     int height = 720;
     float dpi = 96;
     bool full_screen = false;
+    bool vsync = true;
+    int frame_rate_cap = 0;
 };
 State& Get() {
     static State state;
@@ -30,6 +32,19 @@ bool fullScreen() {
 }
 void SetFullScreen(bool full_screen) {
     Get().full_screen = full_screen;
+}
+
+bool vsync() {
+    return Get().vsync;
+}
+void SetVSync(bool vsync) {
+    Get().vsync = vsync;
+}
+int frameRateCap() {
+    return Get().frame_rate_cap;
+}
+void SetFrameRateCap(int fps) {
+    Get().frame_rate_cap = fps > 0 ? fps : 0;
 }
 
 void Report(int w, int h, float d) {

@@ -8,6 +8,17 @@
 #include "engine/ui/canvas.h"
 
 namespace engine {
+namespace {
+float g_user_scale = 1;
+}  // namespace
+
+float CanvasScaler::userScale() {
+    return g_user_scale;
+}
+
+void CanvasScaler::SetUserScale(float scale) {
+    g_user_scale = std::clamp(scale, 0.5f, 2.0f);
+}
 
 void CanvasScaler::Awake() {
     if (auto* canvas = GetComponent<Canvas>())
@@ -29,14 +40,14 @@ float CanvasScaler::ScaleFactorFor(const Vector2& screen_size) const {
     float by_height = screen_size.y / referenceResolution.y;
     switch (screenMatchMode) {
         case ScreenMatchMode::Expand:
-            return std::min(by_width, by_height);
+            return std::min(by_width, by_height) * g_user_scale;
         case ScreenMatchMode::Shrink:
-            return std::max(by_width, by_height);
+            return std::max(by_width, by_height) * g_user_scale;
         case ScreenMatchMode::MatchWidthOrHeight:
             break;
     }
     float blend = Mathf::Lerp(std::log2(by_width), std::log2(by_height), matchWidthOrHeight);
-    return std::exp2(blend);
+    return std::exp2(blend) * g_user_scale;
 }
 
 }  // namespace engine

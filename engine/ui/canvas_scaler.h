@@ -22,6 +22,11 @@ class CanvasScaler : public Component {
     // mean of the two ratios.
     float matchWidthOrHeight = 0;
 
+    // The player's UI scale, multiplying the factor of every canvas that scales with the screen,
+    // so text and touch targets grow or shrink together (0.5..2; 1 by default).
+    static float userScale();
+    static void SetUserScale(float scale);
+
     // The factor for a screen of this size in pixels.
     float ScaleFactorFor(const Vector2& screen_size) const;
 

@@ -1,15 +1,23 @@
 #include "game/data/button_fuel.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
 
 namespace railmoor {
+
+std::string ButtonFuel::AmountText(float fuel) {
+    const int whole = static_cast<int>(std::clamp(std::floor(fuel), 0.0f, kMaxFuel));
+    return std::to_string(whole) + "/" + std::to_string(static_cast<int>(kMaxFuel));
+}
 
 void ButtonFuel::Start() {
     UpdateFuel();
@@ -30,6 +38,8 @@ void ButtonFuel::UpdateFuel() {
         wallet->SetCurrencyAmount(NuvInAppsCurrencyName::FUEL, kMaxFuel);
         fuel = kMaxFuel;
     }
+    if (amountText)
+        amountText->text = AmountText(fuel);
     for (int i = 0; static_cast<float>(i) < fuel; ++i) {
         engine::GameObject* lamp = engine::Templates::Instantiate(litPrefab, &gauge);
         if (!lamp)

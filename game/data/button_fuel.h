@@ -1,5 +1,6 @@
 #pragma once
-// The fuel gauge: one lamp per unit of fuel, up to ten, coloured from red (nearly empty) to green.
+// The fuel gauge: one lamp per unit of fuel, up to ten, coloured from red (nearly empty) to green,
+// and the same figure as a number, so that the gauge does not rely on colour alone.
 // It also caps the tank: fuel above 10 is set back to 10 whenever the gauge redraws.
 #include <array>
 #include <string>
@@ -11,6 +12,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+class Text;
 }  // namespace engine
 
 namespace railmoor {
@@ -27,6 +29,8 @@ class ButtonFuel : public engine::Component {
     engine::Vector2 startLitPosition{-116.2f, 14.17f};
     // Colour the lamps, or leave them as the template has them.
     bool chanceButtonColor = false;
+    // Shows "7/10"; none when left unset.
+    engine::Text* amountText = nullptr;
     // The out-of-fuel panel the departure button opens.
     engine::GameObject* panelFuel = nullptr;
     float litOffsetX = 20.1f;
@@ -43,6 +47,8 @@ class ButtonFuel : public engine::Component {
         {0.2f, 0.8509804f, 0.21568628f, 1},
     }};
 
+    // "7/10": whole units of fuel out of the tank's ten.
+    static std::string AmountText(float fuel);
     // Redraws the lamps from the wallet's fuel. Child 0 of the gauge is its own artwork and stays.
     void UpdateFuel();
 

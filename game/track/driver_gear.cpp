@@ -48,6 +48,9 @@ SoundController& AddDriverSounds(engine::GameObject& vehicle, Train::TrainType t
             sounds.listOfSoundEngine = {Sound(holder, "sounds/engine_diesel", true)};
             break;
     }
+    // The engine's own noise follows the player's engine volume, the rest the effects volume.
+    for (engine::AudioSource* source : sounds.listOfSoundEngine)
+        source->group = engine::SoundGroup::Engine;
     sounds.listOfSoundBrake = {Sound(holder, "sounds/brake_release", false),
                                Sound(holder, "sounds/brake_squeal", true)};
     return sounds;

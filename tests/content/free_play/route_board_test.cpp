@@ -3,9 +3,12 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "content/free_play/route_board.h"
+#include "content/ui_kit/hud_sprites.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/data/cities.h"
 #include "game/data/enum_text.h"
@@ -107,6 +110,32 @@ TEST_F(RouteBoardDriveTest, LeavingTheStationStoodAtPassesNothing) {
         }
     EXPECT_NE(Station(), CityLabel(here));
     EXPECT_FALSE(board->passedNotice->activeSelf());
+}
+
+TEST_F(RouteBoardDriveTest, ACurveWarningShowsABendSignBesideItsWords) {
+    // Somewhere ahead of the convoy where a tight curve lies a few hundred metres on.
+    const int32_t d = e->movementDirection;
+    float at = route->Along(e->waypointIndex(), e->position);
+    std::optional<RouteAhead::CurveAhead> curve;
+    for (int step = 0; step < 400; ++step, at += 25 * static_cast<float>(d)) {
+        curve = route->NextCurve(at, d, RouteBoard::kCurveHorizon);
+        if (curve && curve->distance > 300 && curve->distance < 700)
+            break;
+    }
+    ASSERT_TRUE(curve && curve->distance > 300) << "the line has tight curves";
+    PlaceAt(at);
+    ASSERT_TRUE(board->curveWarning->activeInHierarchy());
+    EXPECT_EQ(board->curveText->text.rfind("CURVE IN", 0), 0u) << board->curveText->text;
+    engine::Transform* sign = board->curveWarning->transform().Find("CurveSign/Icon");
+    ASSERT_NE(sign, nullptr);
+    EXPECT_TRUE(sign->gameObject().activeInHierarchy());
+    EXPECT_EQ(sign->gameObject().GetComponent<engine::Image>()->sprite,
+              ui_kit::HudSprite(ui_kit::HudArt::IconCurve));
+    // The sign and the words do not overlap.
+    const engine::Rect signBox = engine::RectTransform::Of(sign->gameObject()).ScreenBounds();
+    const engine::Rect wordsBox =
+        engine::RectTransform::Of(board->curveText->gameObject()).ScreenBounds();
+    EXPECT_LE(signBox.xMax(), wordsBox.xMin());
 }
 
 }  // namespace

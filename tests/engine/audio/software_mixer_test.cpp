@@ -32,6 +32,9 @@ class SoftwareMixerTest : public ::testing::Test {
     ~SoftwareMixerTest() override {
         AudioBackend::Install(nullptr);
         AudioListener::SetPause(false);
+        AudioListener::SetVolume(1);
+        AudioListener::SetGroupVolume(SoundGroup::Effects, 1);
+        AudioListener::SetGroupVolume(SoundGroup::Engine, 1);
     }
     AudioSource* Speaker(std::shared_ptr<AudioClip> clip, bool loop = false) {
         auto* source = CreateGameObject("Speaker")->AddComponent<AudioSource>();
@@ -61,6 +64,23 @@ TEST_F(SoftwareMixerTest, SourcesAddUpAtTheirVolumes) {
     b->SetVolume(0);  // takes effect at once, without a restart
     EXPECT_EQ(Listen(0.01).back(), 5000);
     EXPECT_EQ(mixer.voices(), 2u) << "a silent loop is still mixed";
+}
+
+TEST_F(SoftwareMixerTest, TheMasterAndGroupVolumesScaleTheirSourcesAtOnce) {
+    AudioSource* horn = Speaker(Level(10000, 1), true);
+    AudioSource* engine = Speaker(Level(4000, 1), true);
+    engine->group = SoundGroup::Engine;
+    horn->Play();
+    engine->Play();
+    AudioListener::SetGroupVolume(SoundGroup::Engine, 0.5f);
+    EXPECT_EQ(Listen(0.01).back(), 10000 + 2000);
+    AudioListener::SetGroupVolume(SoundGroup::Effects, 0);
+    EXPECT_EQ(Listen(0.01).back(), 2000) << "the horn is an effect";
+    AudioListener::SetVolume(0.5f);
+    EXPECT_EQ(Listen(0.01).back(), 1000) << "the master volume scales every group";
+    EXPECT_FLOAT_EQ(engine->MixVolume(), 0.25f);
+    AudioListener::SetGroupVolume(SoundGroup::Engine, 7);
+    EXPECT_FLOAT_EQ(AudioListener::groupVolume(SoundGroup::Engine), 1) << "clamped";
 }
 
 TEST_F(SoftwareMixerTest, AOneShotEndsWithItsClipAndALoopWraps) {

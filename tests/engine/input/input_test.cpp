@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/input/axes_text.h"
 #include "engine/input/input.h"
 #include "engine/resources/resources.h"
 
@@ -144,6 +145,53 @@ TEST_F(InputTest, ADamagedPackagedMappingNamesItsFileOnceAndTheBuiltInKeysDrive)
         runtime.RunFrames(5, 0.1);
     }
     Resources::UnregisterText("input/axes");
+    Input::LoadDefaultAxes();
+}
+
+TEST_F(InputTest, TheDeviceLastUsedAndTheInputPressedThisFrameAreKnown) {
+    Input::SetControllerButton("a", true);
+    runtime.Frame(0.02);
+    EXPECT_EQ(Input::lastDevice(), Input::Device::Controller);
+    EXPECT_EQ(Input::ControllerButtonPressedThisFrame(), "a");
+    EXPECT_EQ(Input::KeyPressedThisFrame(), "");
+    runtime.Frame(0.02);
+    EXPECT_EQ(Input::ControllerButtonPressedThisFrame(), "") << "only in the frame it went down";
+    Input::SetControllerAxis("leftx", 0.2f);  // a resting stick's drift says nothing
+    Input::SetKey("j", true);
+    runtime.Frame(0.02);
+    EXPECT_EQ(Input::lastDevice(), Input::Device::Keyboard);
+    EXPECT_EQ(Input::KeyPressedThisFrame(), "j");
+    Input::SetControllerAxis("lefty", -0.9f);
+    EXPECT_EQ(Input::lastDevice(), Input::Device::Controller);
+    Input::SetTouches({Input::Touch{}});
+    EXPECT_EQ(Input::lastDevice(), Input::Device::Touch);
+    Input::SetControllerButton("a", false);
+    Input::SetKey("j", false);
+}
+
+TEST_F(InputTest, TheMappingTextOfTheBindingsReadsBackAsTheSameBindings) {
+    std::vector<Input::AxisBinding> axes = Input::Axes();
+    axes[0].positive_keys = {"j", "k"};
+    axes[0].dead = 0.3f;
+    axes[0].snap = false;
+    Input::SetAxes(axes);
+    ASSERT_TRUE(Input::LoadAxes(Input::AxesText(Input::Axes())));
+    const std::vector<Input::AxisBinding>& read = Input::Axes();
+    ASSERT_EQ(read.size(), axes.size());
+    for (size_t i = 0; i < axes.size(); ++i) {
+        SCOPED_TRACE(axes[i].name);
+        EXPECT_EQ(read[i].name, axes[i].name);
+        EXPECT_EQ(read[i].positive_keys, axes[i].positive_keys);
+        EXPECT_EQ(read[i].negative_keys, axes[i].negative_keys);
+        EXPECT_EQ(read[i].positive_buttons, axes[i].positive_buttons);
+        EXPECT_EQ(read[i].negative_buttons, axes[i].negative_buttons);
+        EXPECT_EQ(read[i].controller_axis, axes[i].controller_axis);
+        EXPECT_EQ(read[i].controller_axis_invert, axes[i].controller_axis_invert);
+        EXPECT_FLOAT_EQ(read[i].gravity, axes[i].gravity);
+        EXPECT_FLOAT_EQ(read[i].sensitivity, axes[i].sensitivity);
+        EXPECT_FLOAT_EQ(read[i].dead, axes[i].dead);
+        EXPECT_EQ(read[i].snap, axes[i].snap);
+    }
     Input::LoadDefaultAxes();
 }
 
