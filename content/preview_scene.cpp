@@ -8,10 +8,12 @@
 #include "content/parts/track_piece.h"
 #include "content/preview_track.h"
 #include "content/register_content.h"
+#include "content/scenery/ambient_life.h"
 #include "content/scenery/scenery_catalogue.h"
 #include "content/scenery/town_buildings.h"
 #include "content/stations/station_layout.h"
 #include "content/stations/station_templates.h"
+#include "content/terrain_preview.h"
 #include "content/vehicles/locomotive_design.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -104,6 +106,14 @@ const std::vector<Viewpoint>& Viewpoints() {
         }
         list.push_back({"Stations", Subject::Stations, 0, {-60, 90, 330}, {95, 0, 150}, 50});
         list.push_back({"Scenery", Subject::Scenery, 6, {-8, 7, z - 8}, {45, 2, z - 45}, 60});
+        // The forest town from above its forecourt's south end: the platform on the left, the
+        // road on the right.
+        list.push_back({"TownLife",
+                        Subject::Stations,
+                        0,
+                        {kStationSpacing + 33, 3.2f, z - 122},
+                        {kStationSpacing + 43, 0.8f, z - 82},
+                        50});
         for (size_t r = 0; r < kRegions.size(); ++r) {
             float x = static_cast<float>(r) * kStationSpacing;
             list.push_back({"Station_" + ToString(kRegions[r]),
@@ -227,11 +237,13 @@ void BuildYard(engine::Scene& scene, const Viewpoint& view) {
             for (size_t r = 0; r < kRegions.size(); ++r) {
                 float x = static_cast<float>(r) * kStationSpacing;
                 Convoy(*yard, kStationEngines[r], x);
-                // Fully grown: every stage shows.
-                stations::AddStation(Cities::New_York, kRegions[r],
-                                     {x, 0, static_cast<float>(kLocomotiveSample) - 40},
-                                     engine::Quaternion::identity)
-                    .cityLevel = stations::kStageCount;
+                // Fully grown: every stage shows, with the town's people and traffic.
+                CitieManager& station =
+                    stations::AddStation(Cities::New_York, kRegions[r],
+                                         {x, 0, static_cast<float>(kLocomotiveSample) - 40},
+                                         engine::Quaternion::identity);
+                station.cityLevel = stations::kStageCount;
+                scenery::AddTownLife(station.transform(), kRegions[r], static_cast<unsigned>(r));
             }
             break;
         case Subject::Scenery:
@@ -258,6 +270,7 @@ std::string SceneName(const Viewpoint& view) {
 }  // namespace
 
 void RegisterPreviewScenes() {
+    RegisterTerrainPreviewScene();
     int index = 100;
     for (const Viewpoint& view : Viewpoints())
         engine::SceneManager::Register(SceneName(view), index++,

@@ -11,7 +11,8 @@ namespace railmoor {
 inline constexpr std::string_view kPreviewSceneName = "ContentPreview";
 
 // Registers "ContentPreview" and, per engine model M, "ContentPreview/M" (its front),
-// "ContentPreview/M/Side" (its running gear) and "ContentPreview/M/Train" (the wagons behind).
+// "ContentPreview/M/Side" (its running gear) and "ContentPreview/M/Train" (the wagons behind),
+// and the landscape's "TerrainPreview".
 void RegisterPreviewScenes();
 
 }  // namespace railmoor

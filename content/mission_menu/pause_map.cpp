@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
+#include "game/data/mission_config.h"
+#include "game/data/station_names.h"
 #include "game/menus/device_back_button.h"
 #include "game/menus/nuv_minimap_pause.h"
 
@@ -28,13 +30,22 @@ constexpr Vector2 kPanelSize{1500, 880};
 constexpr Vector2 kMapSize{960, 700};
 constexpr float kMapMargin = 50;
 
-void Stations(GameObject& content, const NuvMinimapPause& pause, const FreePlayWorld& world) {
+void Stations(GameObject& content, NuvMinimapPause& pause, const FreePlayWorld& world) {
+    pause.stationMarks.assign(static_cast<size_t>(kMissionStationCount), nullptr);
+    pause.stopColour = theme::kGold;
+    pause.passColour = theme::kSteel;
+    pause.otherColour = {1, 1, 1, 0.55f};
     for (const RailwayStation& station : world.world.layout.stations) {
         GameObject* mark = Element(content, "Station_" + ToString(station.city), anchor::kCenter,
                                    pause.WorldToMap(station.convoyPoint), {30, 30});
-        AddPicture(*mark, HudArt::Disc, theme::kText)->raycastTarget = false;
+        engine::Image* disc = AddPicture(*mark, HudArt::Disc, pause.otherColour);
+        disc->raycastTarget = false;
         AddLabel(*Element(*mark, "Name", anchor::kBottom, {0, -32}, {240, 30}), Label(station.city),
                  theme::kSmallSize - 6, theme::kText);
+        // The mission mode numbers its stations by name.
+        if (std::optional<StationRealNames> number =
+                ParseEnum<StationRealNames>(ToString(station.city)))
+            pause.stationMarks[static_cast<size_t>(*number)] = disc;
     }
 }
 

@@ -175,9 +175,50 @@ void AddFollower(NPCPath& loop, const FollowerSpec& spec) {
     follow->wayPointArrivedDistance = spec.speed > 3 ? 1.2f : 0.4f;
 }
 
+namespace {
+
+// Where the town's road runs, in the station's frame: beyond the forecourt's buildings, along
+// the line, with a pavement on its far side.
+constexpr float kRoadWest = 38.4f, kRoadEast = 45.6f, kRoadSouth = -84, kRoadNorth = 104;
+constexpr float kPavementEast = kRoadEast + 2;
+constexpr float kAsphaltTop = stations::kGroundY + 0.08f;
+constexpr float kPavementTop = stations::kGroundY + 0.2f;
+constexpr float kUpStopLine = 8, kDownStopLine = -58;
+
+void AddRoad(engine::Transform& parent) {
+    engine::GameObject* road = engine::CreateGameObject("Road", &parent);
+    parts::BodyKits kits{"Ambient/Road"};
+    const float length = kRoadNorth - kRoadSouth, middle = (kRoadNorth + kRoadSouth) / 2;
+    const float centre = (kRoadWest + kRoadEast) / 2;
+    kits.paint.Box({centre, kAsphaltTop - 0.04f, middle}, {kRoadEast - kRoadWest, 0.08f, length},
+                   Color::FromRgba8(62, 64, 68));
+    for (float z = kRoadSouth + 12; z < kRoadNorth - 12; z += 6)
+        kits.paint.Box({centre, kAsphaltTop + 0.005f, z}, {0.14f, 0.01f, 3},
+                       Color::FromRgba8(236, 232, 220));
+    // Stop lines where the traffic waits.
+    kits.paint.Box({kRoadWest + 1.6f, kAsphaltTop + 0.005f, kUpStopLine + 1.2f}, {3, 0.01f, 0.3f},
+                   Color::FromRgba8(236, 232, 220));
+    kits.paint.Box({kRoadEast - 1.6f, kAsphaltTop + 0.005f, kDownStopLine - 1.2f}, {3, 0.01f, 0.3f},
+                   Color::FromRgba8(236, 232, 220));
+    kits.paint.Box({(kRoadEast + kPavementEast) / 2, kPavementTop - 0.1f, middle},
+                   {kPavementEast - kRoadEast, 0.2f, length}, parts::palette::kConcrete);
+    kits.Attach(*road);
+}
+
+void AddWalkers(NPCPath& loop, int count, unsigned seed, std::mt19937& random) {
+    std::uniform_real_distribution<float> pace(1.1f, 1.5f);
+    for (int i = 0; i < count; ++i)
+        AddFollower(loop,
+                    {PersonPath((seed + static_cast<unsigned>(i)) % kPeople.size()), pace(random),
+                     i % 2 == 1, (static_cast<float>(i) + 0.3f) / static_cast<float>(count)});
+}
+
+}  // namespace
+
 void AddTownLife(engine::Transform& station, CityAnbient region, unsigned seed) {
     engine::GameObject* life = engine::CreateGameObject("TownLife", &station);
     std::mt19937 random(seed);
+    const bool cold = region == CityAnbient::snow;
     const float top = parts::kPlatformHeight;
     // The platform: an outer lane between the edge line and the canopy posts, an inner one
     // between the posts and the benches; people stop to wait for trains along the way.
@@ -193,36 +234,54 @@ void AddTownLife(engine::Transform& station, CityAnbient region, unsigned seed) 
         {{6.6f, top, -118}, 4},
         {{6.6f, top, -160}},
     }};
-    NPCPath& walk = AddLoop(life->transform(), "PlatformWalk", platform);
-    std::uniform_real_distribution<float> pace(1.1f, 1.5f);
-    const int walkers = region == CityAnbient::snow ? 9 : 12;
-    for (int i = 0; i < walkers; ++i)
-        AddFollower(walk,
-                    {PersonPath((seed + static_cast<unsigned>(i)) % kPeople.size()), pace(random),
-                     i % 2 == 1, (static_cast<float>(i) + 0.3f) / static_cast<float>(walkers)});
+    AddWalkers(AddLoop(life->transform(), "PlatformWalk", platform), cold ? 9 : 12, seed, random);
+    // The square between the hotel and the goods shed, where people stop to talk.
+    const float paving = stations::kGroundY + 0.06f;
+    const std::array<LoopPoint, 4> square{{
+        {{23, paving, 25}},
+        {{35, paving, 25}, 4},
+        {{35, paving, 37}},
+        {{23, paving, 37}, 3},
+    }};
+    AddWalkers(AddLoop(life->transform(), "SquareWalk", square), 3, seed + 2, random);
+    // Both ways along the pavement beyond the road.
+    const std::array<LoopPoint, 4> pavement{{
+        {{kRoadEast + 0.6f, kPavementTop, kRoadSouth + 2}},
+        {{kRoadEast + 0.6f, kPavementTop, kRoadNorth - 2}},
+        {{kPavementEast - 0.6f, kPavementTop, kRoadNorth - 2}},
+        {{kPavementEast - 0.6f, kPavementTop, kRoadSouth + 2}},
+    }};
+    AddWalkers(AddLoop(life->transform(), "PavementWalk", pavement), cold ? 4 : 6, seed + 4,
+               random);
 
-    // The road beyond the forecourt: two lanes turning round at each end, a stop line halfway.
-    const float ground = stations::kGroundY + 0.08f;
-    const float north = 40.4f, south = 43.6f, mid = (north + south) / 2;
-    const std::array<LoopPoint, 10> road{{
-        {{north, ground, -70}},
-        {{north, ground, 8}, 2.5f},
-        {{north, ground, 92}},
-        {{north + 0.6f, ground, 97}},
-        {{mid, ground, 98.5f}},
-        {{south - 0.6f, ground, 97}},
-        {{south, ground, 92}},
-        {{south, ground, -70}, 3},
-        {{south - 0.6f, ground, -75}},
-        {{north + 0.6f, ground, -75}},
+    AddRoad(life->transform());
+    // Two lanes, driven on the right as the picture shows them, turning round at each end. A
+    // vehicle waits when a pause point becomes its target, so each stop line lies just past
+    // the point before one.
+    const float up = kRoadWest + 1.6f, down = kRoadEast - 1.6f, mid = (up + down) / 2;
+    const std::array<LoopPoint, 12> road{{
+        {{up, kAsphaltTop, -72}},
+        {{up, kAsphaltTop, kUpStopLine - 1.5f}},
+        {{up, kAsphaltTop, kUpStopLine + 1}, 2.5f},
+        {{up, kAsphaltTop, 94}},
+        {{up + 0.7f, kAsphaltTop, 99}},
+        {{mid, kAsphaltTop, 100.5f}},
+        {{down - 0.7f, kAsphaltTop, 99}},
+        {{down, kAsphaltTop, 94}},
+        {{down, kAsphaltTop, kDownStopLine + 1.5f}},
+        {{down, kAsphaltTop, kDownStopLine - 1}, 3},
+        {{down - 0.7f, kAsphaltTop, -77}},
+        {{up + 0.7f, kAsphaltTop, -77}},
     }};
     // Each vehicle has its own copy of the loop, so that one waiting at a stop line does not
     // wave the next one through it.
-    const std::array<std::string, 3> vehicles{CarPath(seed % kCarPaint.size()),
-                                              CarPath((seed + 1) % kCarPaint.size()), kTruckPath};
+    const std::array<std::string, 5> vehicles{
+        CarPath(seed % kCarPaint.size()), CarPath((seed + 1) % kCarPaint.size()), kTruckPath,
+        CarPath((seed + 2) % kCarPaint.size()), CarPath((seed + 3) % kCarPaint.size())};
     for (size_t i = 0; i < vehicles.size(); ++i) {
         NPCPath& lane = AddLoop(life->transform(), "Road" + std::to_string(i), road);
-        AddFollower(lane, {vehicles[i], 7, false, static_cast<float>(i) / 3.0f + 0.05f});
+        AddFollower(lane, {vehicles[i], 7, false,
+                           static_cast<float>(i) / static_cast<float>(vehicles.size()) + 0.05f});
     }
 }
 

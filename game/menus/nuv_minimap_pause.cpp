@@ -3,11 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/cameras/camera_rig.h"
 #include "game/cameras/camera_subject.h"
 #include "game/data/mission_trains.h"
 #include "game/menus/main_menu_controller.h"
+#include "game/missions/mission_controller.h"
 #include "game/missions/mission_progress.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/nuv_tools.h"
@@ -53,6 +55,21 @@ void NuvMinimapPause::PositionTrain(const engine::Vector3& position, float yaw) 
         arrow->transform().SetLocalEulerAngles(angle);
 }
 
+void NuvMinimapPause::ShowRoute() {
+    for (engine::Image* mark : stationMarks)
+        if (mark)
+            mark->color = otherColour;
+    auto* mission = engine::FindObjectOfType<MissionController>();
+    if (!mission || !mission->route())
+        return;
+    const MissionConfig& route = *mission->route();
+    for (size_t i = 0; i < route.StationList.size() && i < route.StationEnabled.size(); ++i) {
+        const size_t station = static_cast<size_t>(route.StationList[i]);
+        if (station < stationMarks.size() && stationMarks[station])
+            stationMarks[station]->color = route.StationEnabled[i] ? stopColour : passColour;
+    }
+}
+
 void NuvMinimapPause::PauseGame() {
     if (isPaused)
         return;
@@ -61,6 +78,7 @@ void NuvMinimapPause::PauseGame() {
         pauseMap->SetActive(true);
     // The repeating update waits on game time, which stops now: place the marker at once.
     MapUpdate();
+    ShowRoute();
     NuvTools::PauseGame(true);
 }
 

@@ -4,6 +4,9 @@
 // menu. `QuitGame` is also how a finished or failed route returns to the menu: a finished one
 // unlocks the next route and makes it current first. Whatever the way out, time runs again.
 #include <string>
+#include <vector>
+
+#include "engine/math/color.h"
 
 #include "engine/core/component.h"
 #include "engine/math/vector2.h"
@@ -11,6 +14,7 @@
 
 namespace engine {
 class GameObject;
+class Image;
 class RectTransform;
 }  // namespace engine
 
@@ -31,6 +35,10 @@ class NuvMinimapPause : public engine::Component {
     engine::Vector3 angle;
     // What pausing opens.
     engine::GameObject* pauseMap = nullptr;
+    // The map's station marks by mission station number (0 Boston .. 11 New York), coloured at
+    // each pause by the route being played: its stops, the stations it passes, the others.
+    std::vector<engine::Image*> stationMarks;
+    engine::Color stopColour, passColour, otherColour;
     // The scene a way out of the route opens, set by the mission scene.
     std::string menuScene;
     bool isPaused = false;
@@ -46,6 +54,7 @@ class NuvMinimapPause : public engine::Component {
     // The marker follows the current locomotive, looked up at every update.
     void MapUpdate();
     void PositionTrain(const engine::Vector3& position, float yaw);
+    void ShowRoute();
     void PauseGame();
     void ResumeGame();
     // The back key: pause, or resume when paused.

@@ -191,12 +191,18 @@ void ConvoySpawner::Update() {
             faiding = true;
     }
     currentMaterial.color.a = alpha;
+    // The marker's own renderer and its children's, looked at in place: nothing allocated.
+    auto fade = [alpha](engine::GameObject& object) {
+        if (auto* renderer = object.GetComponent<engine::MeshRenderer>();
+            renderer && renderer->material.transparent())
+            renderer->material.color.a = alpha;
+    };
     for (engine::GameObject* marker : listOfStopPoints) {
         if (!marker->activeSelf())
             continue;
-        for (auto* renderer : marker->GetComponentsInChildren<engine::MeshRenderer>())
-            if (renderer->material.transparent())
-                renderer->material.color.a = alpha;
+        fade(*marker);
+        for (int i = 0; i < marker->transform().childCount(); ++i)
+            fade(marker->transform().GetChild(i)->gameObject());
     }
 }
 

@@ -11,7 +11,7 @@ namespace railmoor::fuzz {
 
 namespace {
 
-constexpr std::array<FuzzTarget, 10> kTargets{{
+constexpr std::array<FuzzTarget, 12> kTargets{{
     {"convoy_status", ConvoyStatus},
     {"balancing_table", BalancingTable},
     {"track_path", TrackPath},
@@ -22,6 +22,8 @@ constexpr std::array<FuzzTarget, 10> kTargets{{
     {"png", PngFile},
     {"wav", WavFile},
     {"sprite_sheet", SpriteSheet},
+    {"route_file", RouteFile},
+    {"spawn_points", SpawnPoints},
 }};
 
 }  // namespace

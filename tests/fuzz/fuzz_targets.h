@@ -40,5 +40,7 @@ bool FontFile(std::string_view bytes);
 bool PngFile(std::string_view bytes);
 bool WavFile(std::string_view bytes);
 bool SpriteSheet(std::string_view bytes);
+bool RouteFile(std::string_view bytes);
+bool SpawnPoints(std::string_view bytes);
 
 }  // namespace railmoor::fuzz

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 #include "engine/prefs/preferences.h"
+#include "engine/ui/image.h"
 #include "game/menus/nuv_minimap_pause.h"
 #include "game/missions/mission_controller.h"
 #include "mission_menu_fixture.h"
@@ -37,6 +39,17 @@ TEST_F(MissionMenuTest, DepartNowDrivesTheRoutePauseStopsItAndTheMapLeadsBackToT
     const engine::Vector2 pin = NuvMinimapPause::instance->playerPin->anchoredPosition();
     EXPECT_EQ(pin,
               NuvMinimapPause::instance->WorldToMap(mission->Locomotive()->transform().position()));
+    // The map marks the route's stops and the stations it passes.
+    NuvMinimapPause& map = *NuvMinimapPause::instance;
+    const MissionConfig& route = *mission->route();
+    std::vector<engine::Color> expected(map.stationMarks.size(), map.otherColour);
+    for (size_t i = 0; i < route.StationList.size(); ++i)
+        expected[static_cast<size_t>(route.StationList[i])] =
+            route.StationEnabled[i] ? map.stopColour : map.passColour;
+    for (size_t station = 0; station < map.stationMarks.size(); ++station) {
+        ASSERT_NE(map.stationMarks[station], nullptr) << station;
+        EXPECT_EQ(map.stationMarks[station]->color, expected[station]) << station;
+    }
     Frames(30);
     EXPECT_EQ(mission->state(), MissionController::State::Driving) << "nothing runs while paused";
 

@@ -45,7 +45,7 @@ TEST_F(AmbientLifeTest, ATownsFollowersKeepMovingAndTheirStepAllocatesNothing) {
     station->transform().SetPosition({100, 20, -300});
     railmoor::scenery::AddTownLife(station->transform(), CityAnbient::florest, 3);
     std::vector<NPCPathFollow*> followers = station->GetComponentsInChildren<NPCPathFollow>();
-    ASSERT_EQ(followers.size(), 15u) << "12 walkers, 2 cars and a truck";
+    ASSERT_EQ(followers.size(), 26u) << "21 people, 4 cars and a truck";
     std::vector<engine::Vector3> start;
     for (NPCPathFollow* f : followers)
         start.push_back(f->transform().position());
