@@ -9,10 +9,8 @@
 #include "content/missions/mission_autopilot_session.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/ui_layer.h"
-#include "engine/platform/window.h"
 #include "engine/render/screen_capture.h"
 
 namespace railmoor::app {
@@ -25,18 +23,11 @@ int RunMaybeDrawn(engine::Runtime& runtime, const Options& options,
                   const std::function<int(std::function<void()> frame)>& run) {
     if (!options.screenshot)
         return run({});
-    engine::WindowOptions w;
-    w.width = options.width;
-    w.height = options.height;
-    w.offscreen = true;
-    auto window = engine::Window::Create(w);
-    engine::Renderer renderer;
-    if (!window || !renderer.Initialize()) {
+    engine::DrawnWindow view(runtime, {options.width, options.height, true, true});
+    if (!view.ready()) {
         engine::log::Error("No picture of the drive: no usable OpenGL context");
         return run({});
     }
-    renderer.Attach(runtime);
-    engine::platform::UiLayer ui(*window);
     const std::filesystem::path path = *options.screenshot;
     std::error_code ec;
     std::filesystem::remove(path, ec);
@@ -44,13 +35,12 @@ int RunMaybeDrawn(engine::Runtime& runtime, const Options& options,
     int code = run([&] {
         if (++frame == options.frames.value_or(-1))
             engine::ScreenCapture::CaptureScreenshot(path.string());
-        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+        engine::RunLoop(runtime, &view.window(), 1, engine::Pacing::FixedSteps);
     });
     if (!std::filesystem::exists(path)) {
         engine::ScreenCapture::CaptureScreenshot(path.string());
-        engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+        engine::RunLoop(runtime, &view.window(), 1, engine::Pacing::FixedSteps);
     }
-    renderer.Detach();
     return code;
 }
 

@@ -21,20 +21,18 @@ struct OptionRow {
     Apply apply;
 };
 
-std::optional<int> Number(std::string_view text) {
-    int n = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+// The whole text as one number, else nothing.
+template <typename T>
+std::optional<T> Parsed(std::string_view text) {
+    T value{};
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc{} || end != text.data() + text.size())
         return std::nullopt;
-    return n;
+    return value;
 }
 
-std::optional<float> Decimal(std::string_view text) {
-    float f = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), f);
-    if (ec != std::errc{} || end != text.data() + text.size())
-        return std::nullopt;
-    return f;
+std::optional<int> Number(std::string_view text) {
+    return Parsed<int>(text);
 }
 
 const std::string& TrainHelp() {
@@ -218,7 +216,7 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--hour", "H", "start the day at hour H, 0 to 24 (12.5 is half past noon)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto h = Decimal(v);
+             auto h = Parsed<float>(v);
              if (!h || !(*h >= 0 && *h <= 24))
                  return "--hour needs an hour from 0 to 24, not '" + std::string(v) + "'";
              o.hour = *h;

@@ -1,18 +1,15 @@
 #include "app/run_modes.h"
 
 #include <filesystem>
-#include <memory>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/audio_mixer.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
 #include "engine/platform/input_sdl.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/ui_layer.h"
 #include "engine/platform/url_opener_sdl.h"
-#include "engine/platform/window.h"
 #include "engine/render/screen_capture.h"
 
 namespace railmoor::app {
@@ -20,12 +17,8 @@ namespace {
 
 constexpr int kScreenshotFrames = 120;
 
-std::unique_ptr<engine::Window> OpenWindow(const Options& options, bool offscreen) {
-    engine::WindowOptions w;
-    w.width = options.width;
-    w.height = options.height;
-    w.offscreen = offscreen;
-    return engine::Window::Create(w);
+engine::DrawnWindowOptions ViewOf(const Options& options, bool offscreen) {
+    return {options.width, options.height, offscreen, true};
 }
 
 }  // namespace
@@ -40,36 +33,29 @@ int RunHeadless(engine::Runtime& runtime, const Options& options) {
 int RunScreenshot(engine::Runtime& runtime, const Options& options) {
     const std::filesystem::path path = *options.screenshot;
     int frames = options.frames.value_or(kScreenshotFrames);
-    auto window = OpenWindow(options, true);
-    engine::Renderer renderer;
-    if (!window || !renderer.Initialize()) {
+    engine::DrawnWindow view(runtime, ViewOf(options, true));
+    if (!view.ready()) {
         // Still a clean run of the game, only without pictures.
         engine::log::Error("Screenshot not written: no usable OpenGL context; running " +
                            std::to_string(frames) + " frames without graphics");
         engine::RunLoop(runtime, nullptr, frames, engine::Pacing::FixedSteps);
         return 1;
     }
-    renderer.Attach(runtime);
-    engine::platform::UiLayer ui(*window);
     if (frames > 1)
-        engine::RunLoop(runtime, window.get(), frames - 1, engine::Pacing::FixedSteps);
+        engine::RunLoop(runtime, &view.window(), frames - 1, engine::Pacing::FixedSteps);
     std::error_code ec;
     std::filesystem::remove(path, ec);  // an old file must not pass for this run's picture
     engine::ScreenCapture::CaptureScreenshot(path.string());
-    engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
-    renderer.Detach();
+    engine::RunLoop(runtime, &view.window(), 1, engine::Pacing::FixedSteps);
     return std::filesystem::exists(path) ? 0 : 1;
 }
 
 int RunWindowed(engine::Runtime& runtime, const Options& options) {
-    auto window = OpenWindow(options, false);
-    engine::Renderer renderer;
-    if (!window || !renderer.Initialize()) {
+    engine::DrawnWindow view(runtime, ViewOf(options, false));
+    if (!view.ready()) {
         engine::log::Error("Cannot show the game without an OpenGL context; try --headless");
         return 1;
     }
-    renderer.Attach(runtime);
-    engine::platform::UiLayer ui(*window);
     engine::platform::InputBridge input;
     // Store pages and the feedback mail open in the player's own browser and mail program.
     engine::platform::InstallUrlOpener();
@@ -80,11 +66,10 @@ int RunWindowed(engine::Runtime& runtime, const Options& options) {
         if (mixer.open())
             mixer.Sync();
     });
-    engine::RunLoop(runtime, window.get(), options.frames.value_or(0), engine::Pacing::RealTime);
+    engine::RunLoop(runtime, &view.window(), options.frames.value_or(0), engine::Pacing::RealTime);
     runtime.RemoveFrameHook(sync);
     if (engine::AudioBackend::Installed() == &mixer)
         engine::AudioBackend::Install(nullptr);
-    renderer.Detach();
     return 0;
 }
 

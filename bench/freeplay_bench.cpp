@@ -13,6 +13,7 @@
 #include <string>
 
 #include "bench/frame_timing.h"
+#include "bench/free_play_game.h"
 #include "content/free_play/autopilot_session.h"
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
@@ -45,26 +46,11 @@ namespace {
 
 using namespace railmoor;
 using Clock = std::chrono::steady_clock;
+using bench_support::Interactive;
+using bench_support::TwentyWagonGame;
 
 double Seconds(Clock::time_point since) {
     return std::chrono::duration<double>(Clock::now() - since).count();
-}
-
-// A saved game whose selected train is the Vortan with all twenty slots coupled, each wagon
-// carrying `load` of its cargo.
-void TwentyWagonGame(float load = 0) {
-    engine::prefs::OpenInMemory();
-    ConvoyManager convoys;
-    convoys.SelectedTrainIndex = static_cast<int32_t>(Train::TrainModels::VORTAN);
-    const Wagon::WagonModels mix[] = {Wagon::WagonModels::People_50, Wagon::WagonModels::Coal_Wagon,
-                                      Wagon::WagonModels::Tank_Wagon,
-                                      Wagon::WagonModels::Wood_Logs_Wagon,
-                                      Wagon::WagonModels::Livestock_Wagon};
-    std::vector<Wagon>& slots = convoys.SelectedTrain().WagonAttachedList;
-    for (size_t i = 0; i < slots.size(); ++i)
-        slots[i] = Wagon(mix[i % 5], load);
-    engine::prefs::SetString(keys::kConvoyManager, convoys.ToJson());
-    engine::prefs::SetString(keys::kLastConvoy, "VORTAN");
 }
 
 void BM_AutopilotLegWithTwentyWagons(benchmark::State& state) {
@@ -103,20 +89,6 @@ std::unique_ptr<engine::Window> OffscreenWindow() {
     options.width = 1280;
     options.height = 720;
     return engine::Window::Create(options);
-}
-
-// The departure button answers a press at its centre.
-bool Interactive() {
-    auto* departure = engine::FindObjectOfType<DeppartButton>();
-    if (!departure)
-        return false;
-    engine::Vector2 centre =
-        engine::RectTransform::Of(departure->gameObject()).ScreenBounds().center();
-    for (engine::GameObject* hit = engine::EventSystem::RaycastTop(centre); hit;
-         hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
-        if (hit == &departure->gameObject())
-            return true;
-    return false;
 }
 
 void BM_StartToFirstInteractiveFrame(benchmark::State& state) {

@@ -8,9 +8,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
@@ -40,20 +39,13 @@ double MeanFrame(Runtime& runtime, Window& window, int frames) {
 }
 
 void BM_ManyBoxes(benchmark::State& state) {
-    WindowOptions options;
-    options.offscreen = true;
-    auto window = Window::Create(options);
-    if (!window) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
     Runtime runtime;
-    Renderer renderer;
-    if (!renderer.Initialize()) {
-        state.SkipWithError("renderer programs do not build");
+    DrawnWindow view(runtime, {1280, 720, true, false});
+    if (!view.ready()) {
+        state.SkipWithError(view.failureText());
         return;
     }
-    renderer.Attach(runtime);
+    Window& window = view.window();
     // A stated level with shadows, whatever the cases before this one left in force.
     QualitySettings::SetQualityLevel(3);
     RenderSettings::Reset();
@@ -66,8 +58,8 @@ void BM_ManyBoxes(benchmark::State& state) {
     camera->transform().SetPosition({0, 30, -60});
     camera->transform().LookAt({0, 0, 60});
 
-    MeanFrame(runtime, *window, 3);  // warm: programs, buffers
-    double empty = MeanFrame(runtime, *window, 20);
+    MeanFrame(runtime, window, 3);  // warm: programs, buffers
+    double empty = MeanFrame(runtime, window, 20);
 
     const int side = static_cast<int>(state.range(0));
     auto box = MeshBuilder::Box(Vector3::one);
@@ -82,17 +74,16 @@ void BM_ManyBoxes(benchmark::State& state) {
             object->AddComponent<MeshRenderer>(box, m);
         }
     }
-    MeanFrame(runtime, *window, 3);
+    MeanFrame(runtime, window, 3);
 
     double busy = 0;
     for (auto _ : state)
-        busy += TimedFrame(runtime, *window);
+        busy += TimedFrame(runtime, window);
     const RenderStats& stats = RenderStats::last();
     state.counters["ratio_to_empty"] = busy / static_cast<double>(state.iterations()) / empty;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
     state.counters["boxes"] = side * side;
-    renderer.Detach();
     QualitySettings::Reset();
 }
 

@@ -12,9 +12,8 @@
 #include "content/stations/station_templates.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
@@ -94,40 +93,30 @@ void UseQualityLevel(int level) {
 }
 
 void BM_StationViewWithTwentyWagons(benchmark::State& state) {
-    WindowOptions options;
-    options.offscreen = true;
-    options.width = 1280;
-    options.height = 720;
-    auto window = Window::Create(options);
-    if (!window) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
     Runtime runtime;
-    Renderer renderer;
-    if (!renderer.Initialize()) {
-        state.SkipWithError("renderer programs do not build");
+    DrawnWindow view(runtime, {1280, 720, true, false});
+    if (!view.ready()) {
+        state.SkipWithError(view.failureText());
         return;
     }
-    renderer.Attach(runtime);
+    Window& window = view.window();
     UseQualityLevel(static_cast<int>(state.range(0)));
     state.SetLabel("quality " + std::to_string(QualitySettings::GetQualityLevel()));
     RegisterContent();
     SkyAndCamera();
-    MeanFrame(runtime, *window, 3);
-    double empty = MeanFrame(runtime, *window, 20);
+    MeanFrame(runtime, window, 3);
+    double empty = MeanFrame(runtime, window, 20);
 
     TrainPath path;
     StationWithConvoy(path);
-    MeanFrame(runtime, *window, 3);
+    MeanFrame(runtime, window, 3);
     double busy = 0;
     for (auto _ : state)
-        busy += MeanFrame(runtime, *window, 1);
+        busy += MeanFrame(runtime, window, 1);
     const RenderStats& stats = RenderStats::last();
     state.counters["ratio_to_empty"] = busy / static_cast<double>(state.iterations()) / empty;
     state.counters["draw_calls"] = stats.drawCalls;
     state.counters["triangles"] = stats.triangles;
-    renderer.Detach();
     QualitySettings::Reset();
 }
 

@@ -277,11 +277,4 @@ void RegisterPreviewScenes() {
                                        [&view](engine::Scene& scene) { BuildYard(scene, view); });
 }
 
-std::vector<std::string> PreviewSceneNames() {
-    std::vector<std::string> names;
-    for (const Viewpoint& view : Viewpoints())
-        names.push_back(SceneName(view));
-    return names;
-}
-
 }  // namespace railmoor

@@ -14,7 +14,5 @@ inline constexpr std::string_view kPreviewSceneName = "ContentPreview";
 // "ContentPreview/M/Side" (its running gear) and "ContentPreview/M/Train" (the wagons behind),
 // and the landscape's "TerrainPreview".
 void RegisterPreviewScenes();
-// Their names, the overview first.
-std::vector<std::string> PreviewSceneNames();
 
 }  // namespace railmoor

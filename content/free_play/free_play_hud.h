@@ -41,6 +41,9 @@ struct Overlay {
 };
 
 StationHud BuildStationHud(engine::Scene& scene);
+// The direction arrows (ButtonRotateTrain) and the station chooser (ButtonChangeStation) in the
+// station HUD's right-hand group, shown only while the convoy stands at a station.
+void BuildStationRoutePanel(engine::GameObject& group);
 DrivingHud BuildDrivingHud(engine::Scene& scene);
 // The canvas, its message box and the station detail panel, with the hub's components on it.
 MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene);

@@ -64,11 +64,12 @@ void LevelTown(std::vector<float>& heights, const RailwayTerrain& terrain, const
     constexpr float kBelowPaving = 0.04f;
     float middle = station.zoneStart + station.zoneLength / 2;
     engine::Vector3 centre = line.PointAt(middle);
-    engine::Vector3 forward = line.DirectionAt(middle);
+    // The station leans with the line, and its paving with it.
+    engine::Quaternion frame = engine::Quaternion::LookRotation(line.DirectionAt(middle));
+    engine::Vector3 forward = frame * engine::Vector3::forward;
     forward.y = 0;
     forward = forward.Normalized();
     engine::Vector3 right{forward.z, 0, -forward.x};
-    float level = centre.y + stations::kGroundY - kBelowPaving;
     ForSamplesAround(
         heights, terrain, centre, std::max(kFar, kNorth) + kBlend, [&](float x, float z, float& h) {
             float across = x * right.x + z * right.z;
@@ -79,6 +80,8 @@ void LevelTown(std::vector<float>& heights, const RailwayTerrain& terrain, const
             float outside = std::sqrt(out_across * out_across + out_along * out_along);
             if (outside >= kBlend || across < stations::kPlatformBack - 2)
                 return;
+            float level = (centre + frame * engine::Vector3{across, stations::kGroundY, along}).y -
+                          kBelowPaving;
             h = engine::Mathf::Lerp(level, h, engine::Mathf::SmoothStep(0, 1, outside / kBlend));
         });
 }

@@ -232,6 +232,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
     auto* to_missions = missions.object->AddComponent<SceneSwitchButton>();
     to_missions->sceneName = std::string(kMissionMenuSceneName);
     missions.button->onClick.AddMessage(missions.object, "OnSwitchScene");
+    BuildStationRoutePanel(*right);
 
     GameObject* title =
         Panel(*right, "StationTitle", anchor::kTop, {0, -26}, {480, 104}, theme::kPanel);

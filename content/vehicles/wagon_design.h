@@ -40,7 +40,5 @@ struct WagonDesign {
 
 // Every wagon and tender car template.
 std::span<const WagonDesign> WagonDesigns();
-// The row of a path, or null.
-const WagonDesign* FindWagonDesign(std::string_view path);
 
 }  // namespace railmoor::vehicles

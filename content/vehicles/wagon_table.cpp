@@ -67,11 +67,4 @@ std::span<const WagonDesign> WagonDesigns() {
     return Wagons();
 }
 
-const WagonDesign* FindWagonDesign(std::string_view path) {
-    for (const WagonDesign& design : Wagons())
-        if (design.path == path)
-            return &design;
-    return nullptr;
-}
-
 }  // namespace railmoor::vehicles

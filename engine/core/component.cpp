@@ -37,10 +37,6 @@ void Component::RegisterMethod(std::string name, std::function<void()> method) {
     methods_[std::move(name)] = std::move(method);
 }
 
-bool Component::HasMethod(std::string_view name) const {
-    return methods_.find(std::string(name)) != methods_.end();
-}
-
 bool Component::CallMethod(std::string_view name) {
     auto it = methods_.find(std::string(name));
     if (it == methods_.end())

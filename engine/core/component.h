@@ -53,7 +53,6 @@ class Component {
 
     // Named methods: reached by GameObject::SendMessage and by the delayed calls below.
     void RegisterMethod(std::string name, std::function<void()> method);
-    bool HasMethod(std::string_view name) const;
     bool CallMethod(std::string_view name);
 
     // Calls the named method once after `delay` game seconds, or repeatedly every `rate` seconds.

@@ -75,6 +75,7 @@ void Runtime::DestroyObjectNow(GameObject& object) {
     if (Transform* parent = object.transform().parent())
         std::erase(parent->children_, &object.transform());
     object.transform_.parent_ = nullptr;
+    object.transform_.RotationChanged();
     object.RefreshActiveInHierarchy();
     Scene& scene = object.scene();
     std::erase_if(destroy_objects_, [&](GameObject* g) {

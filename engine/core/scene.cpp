@@ -19,6 +19,7 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
     object->order_ = detail::ComponentRegistry::NextOrder();
     if (parent) {
         object->transform_.parent_ = parent;
+        object->transform_.rotation_stale_ = true;
         parent->children_.push_back(&object->transform_);
         object->RefreshActiveInHierarchy();
     }

@@ -35,7 +35,27 @@ Vector3 Transform::position() const {
 }
 
 Quaternion Transform::rotation() const {
-    return parent_ ? parent_->rotation() * local_rotation_ : local_rotation_;
+    if (!parent_)
+        return local_rotation_;
+    if (rotation_stale_) {
+        world_rotation_ = parent_->rotation() * local_rotation_;
+        rotation_stale_ = false;
+    }
+    return world_rotation_;
+}
+
+void Transform::RotationChanged() {
+    // Below a stale transform everything is stale already. A root's world rotation is its own
+    // local one, never stale, so a root always tells its children.
+    if (parent_) {
+        if (rotation_stale_)
+            return;
+        rotation_stale_ = true;
+    } else {
+        rotation_stale_ = false;
+    }
+    for (Transform* child : children_)
+        child->RotationChanged();
 }
 
 Vector3 Transform::lossyScale() const {
@@ -47,7 +67,7 @@ void Transform::SetPosition(const Vector3& world) {
 }
 
 void Transform::SetRotation(const Quaternion& world) {
-    local_rotation_ = parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world;
+    SetLocalRotation(parent_ ? Quaternion::Inverse(parent_->rotation()) * world : world);
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -133,6 +153,7 @@ void Transform::SetParent(Transform* parent, bool keep_world) {
     if (parent_)
         std::erase(parent_->children_, this);
     parent_ = parent;
+    RotationChanged();
     if (parent_) {
         parent_->children_.push_back(this);
         Scene& target = parent_->owner_->scene();

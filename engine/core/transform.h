@@ -22,10 +22,13 @@ class Transform {
     Quaternion localRotation() const { return local_rotation_; }
     Vector3 localScale() const { return local_scale_; }
     void SetLocalPosition(const Vector3& p) { local_position_ = p; }
-    void SetLocalRotation(const Quaternion& q) { local_rotation_ = q; }
+    void SetLocalRotation(const Quaternion& q) {
+        local_rotation_ = q;
+        RotationChanged();
+    }
     void SetLocalScale(const Vector3& s) { local_scale_ = s; }
     Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& e) { local_rotation_ = Quaternion::Euler(e); }
+    void SetLocalEulerAngles(const Vector3& e) { SetLocalRotation(Quaternion::Euler(e)); }
 
     Vector3 position() const;
     Quaternion rotation() const;
@@ -47,7 +50,7 @@ class Transform {
 
     void Translate(const Vector3& world_delta) { SetPosition(position() + world_delta); }
     void Rotate(const Vector3& local_euler) {
-        local_rotation_ = local_rotation_ * Quaternion::Euler(local_euler);
+        SetLocalRotation(local_rotation_ * Quaternion::Euler(local_euler));
     }
     void LookAt(const Vector3& target, const Vector3& up = Vector3::up);
 
@@ -70,12 +73,19 @@ class Transform {
     friend class GameObject;
     friend class Scene;
     friend class Runtime;
+    // Its own rotation or its parent changed: the world rotations below are out of date.
+    void RotationChanged();
+
     GameObject* owner_;
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     Vector3 local_position_ = Vector3::zero;
     Quaternion local_rotation_ = Quaternion::identity;
     Vector3 local_scale_ = Vector3::one;
+    // The world rotation, kept until this transform or one above it turns or is reparented;
+    // the same product rotation() would form afresh. Every transform below a stale one is stale.
+    mutable Quaternion world_rotation_ = Quaternion::identity;
+    mutable bool rotation_stale_ = false;  // a root's is never stale
 };
 
 }  // namespace engine

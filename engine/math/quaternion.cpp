@@ -30,6 +30,32 @@ float WrapDegrees(double radians) {
     return f >= 360.0f ? 0.0f : f;
 }
 
+struct Heading {
+    QuatD unit;
+    double pitch, yaw;
+};
+
+// Pitch and yaw come from where the forward axis points. False for a zero quaternion.
+bool HeadingOf(const Quaternion& r, Heading& out) {
+    double n = double(r.x) * r.x + double(r.y) * r.y + double(r.z) * r.z + double(r.w) * r.w;
+    if (n <= 0.0)
+        return false;
+    double len = std::sqrt(n);
+    QuatD q{r.x / len, r.y / len, r.z / len, r.w / len};
+    // Forward axis (third matrix column) and right axis (first column).
+    double fx = 2.0 * (q.x * q.z + q.w * q.y);
+    double fy = 2.0 * (q.y * q.z - q.w * q.x);
+    double fz = 1.0 - 2.0 * (q.x * q.x + q.y * q.y);
+    double rx = 1.0 - 2.0 * (q.y * q.y + q.z * q.z);
+    double rz = 2.0 * (q.x * q.z - q.w * q.y);
+    double horizontal = std::sqrt(fx * fx + fz * fz);  // no overflow to guard against
+    // Straight up or down the forward axis has no heading: take it from the right axis, so
+    // the roll reads 0.
+    out = {q, std::atan2(-fy, horizontal),
+           horizontal > 1e-6 ? std::atan2(fx, fz) : std::atan2(-rz, rx)};
+    return true;
+}
+
 // The rotation whose right, up and forward axes are the given orthonormal columns.
 Quaternion FromAxes(const Vector3& r, const Vector3& u, const Vector3& f) {
     float trace = r.x + u.y + f.z;
@@ -60,30 +86,36 @@ Quaternion Quaternion::Euler(float x, float y, float z) {
     return qy * qx * qz;
 }
 
-// Pitch and yaw come from where the forward axis points; the roll is whatever turn remains
-// once they are undone, so the three always rebuild this rotation.
+// The roll is whatever turn remains once pitch and yaw are undone, so the three always rebuild
+// this rotation.
 Vector3 Quaternion::EulerAngles() const {
+    Heading h;
+    if (!HeadingOf(*this, h))
+        return Vector3::zero;
+    QuatD yaw_pitch = Multiply({0, std::sin(h.yaw / 2), 0, std::cos(h.yaw / 2)},
+                               {std::sin(h.pitch / 2), 0, 0, std::cos(h.pitch / 2)});
+    QuatD roll_only = Multiply(Conjugate(yaw_pitch), h.unit);
+    double roll = 2.0 * std::atan2(roll_only.z, roll_only.w);
+    return {WrapDegrees(h.pitch), WrapDegrees(h.yaw), WrapDegrees(roll)};
+}
+
+Vector2 Quaternion::PitchYaw() const {
+    Heading h;
+    if (!HeadingOf(*this, h))
+        return Vector2::zero;
+    return {WrapDegrees(h.pitch), WrapDegrees(h.yaw)};
+}
+
+float Quaternion::Roll() const {
+    // Right axis r and up axis u: r.y = sin(roll) cos(pitch), u.y = cos(roll) cos(pitch).
     double n = double(x) * x + double(y) * y + double(z) * z + double(w) * w;
     if (n <= 0.0)
-        return Vector3::zero;
-    double len = std::sqrt(n);
-    QuatD q{x / len, y / len, z / len, w / len};
-    // Forward axis (third matrix column) and right axis (first column).
-    double fx = 2.0 * (q.x * q.z + q.w * q.y);
-    double fy = 2.0 * (q.y * q.z - q.w * q.x);
-    double fz = 1.0 - 2.0 * (q.x * q.x + q.y * q.y);
-    double rx = 1.0 - 2.0 * (q.y * q.y + q.z * q.z);
-    double rz = 2.0 * (q.x * q.z - q.w * q.y);
-    double horizontal = std::hypot(fx, fz);
-    double pitch = std::atan2(-fy, horizontal);
-    // Straight up or down the forward axis has no heading: take it from the right axis, so
-    // the roll reads 0.
-    double yaw = horizontal > 1e-6 ? std::atan2(fx, fz) : std::atan2(-rz, rx);
-    QuatD yaw_pitch = Multiply({0, std::sin(yaw / 2), 0, std::cos(yaw / 2)},
-                               {std::sin(pitch / 2), 0, 0, std::cos(pitch / 2)});
-    QuatD roll_only = Multiply(Conjugate(yaw_pitch), q);
-    double roll = 2.0 * std::atan2(roll_only.z, roll_only.w);
-    return {WrapDegrees(pitch), WrapDegrees(yaw), WrapDegrees(roll)};
+        return 0;
+    double right_y = 2.0 * (double(x) * y + double(w) * z) / n;
+    double up_y = 1.0 - 2.0 * (double(x) * x + double(z) * z) / n;
+    if (right_y * right_y + up_y * up_y <= 1e-12)  // the same cut as the heading's
+        return 0;
+    return WrapDegrees(std::atan2(right_y, up_y));
 }
 
 Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {

@@ -2,6 +2,7 @@
 // A rotation as a unit quaternion. Left-handed frame, x right, y up, z forward: positive yaw
 // turns +z towards +x, positive pitch turns the nose (+z) down, positive roll turns +x towards +y.
 // Euler angles are degrees, applied roll (z) first, then pitch (x), then yaw (y).
+#include "engine/math/vector2.h"
 #include "engine/math/vector3.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ struct Quaternion {
     // Angles that rebuild this rotation through Euler, each in [0, 360). Straight up or down
     // (pitch 270 or 90) the yaw takes all the turn and the roll reads 0.
     Vector3 EulerAngles() const;
+    // The pitch (x) and yaw (y) of EulerAngles(), to the bit, without working out the roll.
+    Vector2 PitchYaw() const;
+    // The roll (z) of EulerAngles() to float precision, from one arc tangent: how far the right
+    // axis is raised against the up axis. 0 straight up or down.
+    float Roll() const;
 
     static Quaternion AngleAxis(float degrees, const Vector3& axis);
     // Forward axis along `forward`, up axis as near `up` as it can be; identity for a zero forward.

@@ -44,8 +44,4 @@ void EndFrame() {
     std::erase_if(Get().lines, [now](const DebugLine& l) { return l.expires <= now; });
 }
 
-void ClearLines() {
-    Get().lines.clear();
-}
-
 }  // namespace engine::Debug

@@ -30,7 +30,6 @@ void SetDrawingEnabled(bool enabled);
 const std::vector<DebugLine>& Lines();
 // After a frame was drawn: drops the lines whose time is up.
 void EndFrame();
-void ClearLines();
 
 }  // namespace Debug
 }  // namespace engine

@@ -40,14 +40,6 @@ bool Canvas::isRootCanvas() const {
     return true;
 }
 
-Canvas* Canvas::rootCanvas() {
-    Canvas* root = this;
-    for (const Transform* t = transform().parent(); t; t = t->parent())
-        if (auto* canvas = t->gameObject().GetComponent<Canvas>())
-            root = canvas;
-    return root;
-}
-
 RectTransform& Canvas::rectTransform() const {
     return rect_.Get(gameObject());
 }

@@ -30,8 +30,6 @@ class Canvas : public Component {
     Affine2 CanvasToScreen() const;
 
     bool isRootCanvas() const;
-    // The outermost canvas above (or at) this one.
-    Canvas* rootCanvas();
     RectTransform& rectTransform() const;
 
     // Lays out every element of this canvas's tree (layout groups, size fitters).

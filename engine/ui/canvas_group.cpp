@@ -39,10 +39,4 @@ bool CanvasGroup::AllowsInteraction(const GameObject& object) {
     return allowed;
 }
 
-bool CanvasGroup::AllowsRaycasts(const GameObject& object) {
-    bool allowed = true;
-    ForEachGroup(object, [&allowed](const CanvasGroup& g) { return allowed = g.blocksRaycasts; });
-    return allowed;
-}
-
 }  // namespace engine

@@ -20,7 +20,6 @@ class CanvasGroup : public Component {
     // Combined over the enabled groups on the object and its ancestors.
     static float EffectiveAlpha(const GameObject& object);
     static bool AllowsInteraction(const GameObject& object);
-    static bool AllowsRaycasts(const GameObject& object);
 };
 
 }  // namespace engine

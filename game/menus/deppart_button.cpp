@@ -176,6 +176,7 @@ void DeppartButton::OnDepart() {
             ads->ShowFullAd(NuvInAppsCurrencyName::EMPTY, 1);
     }
     const bool leavingStation = _menuManager && _menuManager->isInStation;
+    leftStation_ = leavingStation;
     CloseStationView();
     StartCoroutine(StartAniSign());
     firstExec = false;
@@ -264,7 +265,9 @@ engine::Routine DeppartButton::StartAniSign() {
         SetActive(menuController_->mainMenuHUD, false);
     if (hudAtAnimationEnd_)
         activeHud();
-    if (railwayController_)
+    // Bags are laid when a convoy leaves a station, not when a pause on the road ends: resuming
+    // again and again would lay new bags to catch for nothing.
+    if (railwayController_ && leftStation_)
         railwayController_->OnDeppartButton();
     if (auto* spotlights = engine::FindObjectOfType<SpotLightController>())
         spotlights->GetStationSpotPoints();

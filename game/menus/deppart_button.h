@@ -111,6 +111,8 @@ class DeppartButton : public engine::Component {
     departButtonState _state = departButtonState::OnPLay;
     // Leaving a station with no cargo scenes to play: the animation's end shows the driving HUD.
     bool hudAtAnimationEnd_ = false;
+    // The departure under way leaves a station (not a resume on the road).
+    bool leftStation_ = false;
     ButtonTrain* _buttonTrain = nullptr;
     ButtonFuel* sceneButtonFuel_ = nullptr;
     ButtonFuel* ownButtonFuel_ = nullptr;

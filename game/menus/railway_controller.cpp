@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/resources/templates.h"
+#include "engine/ui/object_liveness.h"
 #include "game/track/vort_train_engine.h"
 
 namespace railmoor {
@@ -39,7 +40,25 @@ void RailwayController::OnDeppartButton() {
     RailMission();
 }
 
+void RailwayController::RemoveBags() {
+    auto onItsPlace = [this](const engine::GameObject& bag) {
+        const engine::Transform* parent = bag.transform().parent();
+        for (const auto* places : {&railsRightChild, &railsLeftChild})
+            for (const engine::GameObject* place : *places)
+                if (parent == &place->transform())
+                    return true;
+        return false;
+    };
+    // A caught bag is the mail hook's: it rides in the hook until delivered, or is gone already.
+    for (engine::GameObject** bag : {&bag01, &bag02}) {
+        if (*bag && engine::IsLiveObject(*bag) && onItsPlace(**bag))
+            engine::Destroy(*bag);
+        *bag = nullptr;
+    }
+}
+
 void RailwayController::RailMission() {
+    RemoveBags();
     const int32_t count = auxChilds ? static_cast<int32_t>(auxChilds->size()) : 0;
     // Two different places are drawn; with fewer the draw could never end.
     if (count < 2) {

@@ -1,6 +1,7 @@
 #pragma once
 // The rails beside the track at a departure, on the side the convoy runs, and two mail bags laid
-// on two different places of that side for the mail hook to catch.
+// on two different places of that side for the mail hook to catch. Laying bags removes those of
+// the last departure that nobody caught, so at most two ever wait beside the line.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class RailwayController : public engine::Component {
     void OnDeppartButton();
     // Two bags on two different places of the side in use; fewer than two places lays none.
     void RailMission();
+    // The bags still waiting, if any, go.
+    void RemoveBags();
 
     bool WantsFixedUpdate() const override { return false; }
 };

@@ -9,7 +9,23 @@
 namespace railmoor {
 
 using engine::Quaternion;
+using engine::Vector2;
 using engine::Vector3;
+
+namespace {
+
+// A turn about the forward axis alone; Euler(x, y, z) is Euler(x, y, 0) * AboutForward(z).
+Quaternion AboutForward(float degrees) {
+    float half = degrees * engine::Mathf::Deg2Rad * 0.5f;
+    return {0, 0, std::sin(half), std::cos(half)};
+}
+
+float WrapDegrees(float degrees) {
+    float wrapped = engine::Mathf::Repeat(degrees, 360.0f);
+    return wrapped >= 360.0f ? 0.0f : wrapped;
+}
+
+}  // namespace
 
 void PathFollower::SetWaypointIndex(int32_t index) {
     waypointIndex_ = index;
@@ -35,20 +51,55 @@ void PathFollower::MoveAlongPath(float displacement) {
         Vector3::Lerp(here.position, path[waypointNext].position, position / here.distance));
 }
 
+float PathFollower::BodyRoll() {
+    const Quaternion& body = transformRef->rotation();
+    if (!body_set_ || body != body_rotation_) {
+        // Placed from elsewhere (spawn, respawn, a wreck): read the roll back once.
+        body_rotation_ = body;
+        body_roll_ = body.Roll();
+        body_set_ = true;
+    }
+    return body_roll_;
+}
+
+float PathFollower::CenterRoll() {
+    if (!center_set_ || centerRotation != center_rotation_) {
+        center_rotation_ = centerRotation;
+        center_roll_ = centerRotation.Roll();
+        center_set_ = true;
+    }
+    return center_roll_;
+}
+
+void PathFollower::SetBody(const Quaternion& rotation, float roll) {
+    transformRef->SetRotation(rotation);
+    body_rotation_ = transformRef->rotation();
+    body_roll_ = roll;
+    body_set_ = true;
+}
+
 void PathFollower::OrientAlongPath(int32_t direction) {
     const TrainPath& path = Path();
-    float roll = body_euler_.Of(transformRef->rotation()).z;
-    const Vector3& from = segment_start_euler_.Of(targetRotation);
-    const Vector3& to = segment_end_euler_.Of(path[waypointNext].rotation);
-    Quaternion qA = Quaternion::Euler(from.x, from.y, roll);
-    Quaternion qB = Quaternion::Euler(to.x, to.y, roll);
-    slerp = Quaternion::Slerp(qA, qB, position / path[waypointIndex_].distance);
-    Vector3 blended = slerp.EulerAngles();
+    const float roll = BodyRoll();
+    // Both ends share the body's roll, which leaves the blend's forward axis alone: blend the
+    // headings, read the blend's pitch and yaw, and put the roll back on.
+    Quaternion heading = Quaternion::Slerp(segment_start_.Of(targetRotation),
+                                           segment_end_.Of(path[waypointNext].rotation),
+                                           position / path[waypointIndex_].distance);
+    const Quaternion turn = AboutForward(roll);
+    slerp = heading * turn;
+    Vector2 blended = heading.PitchYaw();
     dir = Vector3{blended.x, blended.y, roll};
+    yaw_pitch_ = YawPitch(dir.x, dir.y);
+    backwards_ = direction < 0;
     static const Quaternion kTurnedAround = Quaternion::Euler(0, 180.0f, 0);
-    static const Quaternion kAhead = Quaternion::Euler(0, 0.0f, 0);
-    targetRot = Quaternion::Euler(dir) * (direction < 0 ? kTurnedAround : kAhead);
-    transformRef->SetRotation(targetRot);
+    targetRot = yaw_pitch_ * turn;
+    if (backwards_) {
+        targetRot = targetRot * kTurnedAround;
+        SetBody(targetRot, targetRot.Roll());
+    } else {
+        SetBody(targetRot, roll);
+    }
 }
 
 void PathFollower::AddCurveImpulse(float speed, int32_t direction, float stability, float dt) {
@@ -62,21 +113,34 @@ void PathFollower::AddCurveImpulse(float speed, int32_t direction, float stabili
 
 bool PathFollower::SmoothRoll(float speed, float dt, const RollSettings& settings) {
     float running = std::fabs(speed);
-    Vector3 body = body_euler_.Of(transformRef->rotation());
-    Quaternion qC =
-        Quaternion::Euler(body.x, body.y, center_euler_.Of(centerRotation).z + rotationForce);
-    slerpCenter = Quaternion::Slerp(centerRotation, qC, 0.25f);
-    centerRotation =
-        Quaternion::Slerp(centerRotation, slerpCenter,
-                          running / (settings.rotationFactor * settings.rotationMultiplier));
+    // The body as the path left it: its heading without roll, and its roll.
+    float body_roll = BodyRoll();
+    Quaternion yaw_pitch = yaw_pitch_;
+    if (backwards_ || transformRef->rotation() != body_rotation_) {
+        Vector3 body = transformRef->rotation().EulerAngles();
+        yaw_pitch = YawPitch(body.x, body.y);
+        body_roll = body.z;
+    }
+    // The roll reference stays on the body's heading, so each of its blends is a turn about the
+    // forward axis alone: a blend of two angles the short way round, as a slerp would give.
+    auto blend = [](float from, float to, float t) {
+        return WrapDegrees(from + engine::Mathf::DeltaAngle(from, to) * engine::Mathf::Clamp01(t));
+    };
+    const float center = CenterRoll();
+    const float nudged = blend(center, center + rotationForce, 0.25f);
+    slerpCenter = yaw_pitch * AboutForward(nudged);
+    float target_roll =
+        blend(center, nudged, running / (settings.rotationFactor * settings.rotationMultiplier));
     // At a standstill the parameter is infinite and clamps to 1: the reference snaps upright.
-    centerRotation =
-        Quaternion::Slerp(centerRotation, Quaternion::Euler(body.x, body.y, 0),
-                          settings.rotationFactor / (running * settings.rotationMultiplier));
-    Quaternion rolled = Quaternion::Euler(body.x, body.y, center_euler_.Of(centerRotation).z);
-    transformRef->SetRotation(
-        Quaternion::Slerp(transformRef->rotation(), rolled, settings.rotationDamping * dt));
-    return RollBeyondLimit(body_euler_.Of(transformRef->rotation()).z, settings.maxStableAngle);
+    target_roll =
+        blend(target_roll, 0, settings.rotationFactor / (running * settings.rotationMultiplier));
+    centerRotation = yaw_pitch * AboutForward(target_roll);
+    center_rotation_ = centerRotation;
+    center_roll_ = target_roll;
+    // The body swings towards the reference about its forward axis too.
+    float roll = blend(body_roll, target_roll, settings.rotationDamping * dt);
+    SetBody(yaw_pitch * AboutForward(roll), roll);
+    return RollBeyondLimit(roll, settings.maxStableAngle);
 }
 
 }  // namespace railmoor

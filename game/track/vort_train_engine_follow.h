@@ -9,7 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
-#include "game/track/euler_memo.h"
+#include "game/track/heading_memo.h"
 #include "game/track/train_path_item.h"
 
 namespace engine {
@@ -79,9 +79,25 @@ class PathFollower : public engine::Component {
     bool SmoothRoll(float speed, float dt, const RollSettings& settings);
 
   private:
+    // The body's roll, kept as an angle while the body keeps the rotation the step gave it;
+    // read back from the rotation only after something else turned it.
+    float BodyRoll();
+    void SetBody(const engine::Quaternion& rotation, float roll);
+    // The roll of centerRotation, kept as an angle in the same way.
+    float CenterRoll();
+
     int32_t waypointIndex_ = 0;
-    // Read-backs that repeat from one step to the next.
-    EulerMemo body_euler_, segment_start_euler_, segment_end_euler_, center_euler_;
+    // The headings of the segment's two samples, worked out once per segment.
+    HeadingMemo segment_start_, segment_end_;
+    engine::Quaternion body_rotation_ = engine::Quaternion::identity;
+    float body_roll_ = 0;
+    bool body_set_ = false;
+    engine::Quaternion center_rotation_ = engine::Quaternion::identity;
+    float center_roll_ = 0;
+    bool center_set_ = false;
+    // The body's heading without its roll, and which way it faces, from OrientAlongPath.
+    engine::Quaternion yaw_pitch_ = engine::Quaternion::identity;
+    bool backwards_ = false;
 };
 
 }  // namespace railmoor

@@ -128,10 +128,6 @@ void HouseAdNetwork::BannerHide(bool destroy) {
     }
 }
 
-bool HouseAdNetwork::bannerOnScreen() const {
-    return bannerView_ && bannerView_->activeInHierarchy();
-}
-
 void HouseAdNetwork::BuildBannerView() {
     // The network's own view: drawn in screen pixels at a network banner's size, over the game.
     bannerView_ = engine::CreateGameObject("HouseBanner", &transform());

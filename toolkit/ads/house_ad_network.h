@@ -53,7 +53,6 @@ class HouseAdNetwork : public engine::Component, public AdSdk {
     void Show(const std::string& placementId) override;
 
     bool initialized() const { return initialized_; }
-    bool bannerOnScreen() const;
     bool filmPlaying() const { return film_ != nullptr; }
     HouseFilm* film() const { return film_; }
 

@@ -164,13 +164,6 @@ bool NuvAds::ShowFullAd(NuvInAppsCurrencyName currencyName, float currencyAmount
     return shown;
 }
 
-bool NuvAds::FullAdOnScreen() const {
-    if (interstitialCanvas && interstitialCanvas->activeSelf())
-        return true;
-    const HouseAdNetwork* house = gameObject().GetComponent<HouseAdNetwork>();
-    return house && house->filmPlaying();
-}
-
 bool NuvAds::RequestFullAd(NuvInAppsCurrencyName currencyName, float currencyAmount) {
     if (currencyName == NuvInAppsCurrencyName::EMPTY) {
         NuvSocial* social = NuvTools::Social();

@@ -59,8 +59,6 @@ class NuvAds : public engine::Component {
     void OpenBackFillBanner();
     void FullAdCompleted();
     void CloseOwnPanel();
-    // A film or the game's own full-screen panel is on screen.
-    bool FullAdOnScreen() const;
 
     void OnDestroy() override;
     bool WantsFixedUpdate() const override { return false; }

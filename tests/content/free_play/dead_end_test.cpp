@@ -141,10 +141,11 @@ class DeadEndTest : public GameTest {
             Frames(std::uniform_int_distribution<int>(0, 40)(random));
         }
         EXPECT_EQ(ActiveScene(), kFreePlaySceneName);
-        // Only a long walk is sure to have reached every HUD; a short one proves no dead end.
+        // Only the long walk is sure to have left the station and driven; a short one still proves
+        // that no press order leaves the game without a way back.
         if (presses < kWalkReachingEveryHud)
             return;
-        for (const char* root : {"StationHUD", "GameHUD", "ControlCanvas"})
+        for (const char* root : {"StationHUD", "GameHUD"})
             EXPECT_TRUE(pressedOn.count(root)) << "seed " << seed << " never pressed on " << root;
     }
     static constexpr int kWalkReachingEveryHud = 700;

@@ -32,8 +32,7 @@ struct SpawnerInFixedStep : Component {
 };
 
 TEST(FrameLoopTest, ComponentCreatedInAFixedStepStartsAndUpdatesInThatSameFrame) {
-    // The journal outlives the runtime, whose teardown still records OnDisable into it.
-    std::vector<std::string> journal;
+    std::vector<std::string> journal;  // outlives the runtime, whose teardown still notes
     Runtime runtime;
     auto* spawner = CreateGameObject("Spawner")->AddComponent<SpawnerInFixedStep>();
     spawner->journal = &journal;

@@ -282,3 +282,34 @@ TEST(QuaternionTest, ApproxEqualsComparesRotationsNotComponents) {
     EXPECT_FALSE(q.ApproxEquals(nudged));
     EXPECT_TRUE(q.ApproxEquals(nudged, 0.02f));
 }
+
+TEST(QuaternionEulerTest, PitchYawAndRollAgreeWithTheFullReadBack) {
+    // Pitches away from vertical (where the roll has a meaning), every quadrant of yaw and roll,
+    // and unnormalised inputs.
+    const float pitches[] = {-179, -89.9f, -45, -3, 0, 0.5f, 30, 89.9f, 135};
+    const float turns[] = {-350, -90, -1, 0, 0.25f, 17, 90, 179.9f, 180, 269};
+    for (float x : pitches) {
+        for (float y : turns) {
+            for (float z : turns) {
+                for (float scale : {1.0f, 3.5f}) {
+                    Quaternion u = Quaternion::Euler(x, y, z);
+                    Quaternion q{u.x * scale, u.y * scale, u.z * scale, u.w * scale};
+                    Vector3 e = q.EulerAngles();
+                    engine::Vector2 heading = q.PitchYaw();
+                    ASSERT_EQ(heading.x, e.x) << x << " " << y << " " << z;
+                    ASSERT_EQ(heading.y, e.y) << x << " " << y << " " << z;
+                    float roll = q.Roll();
+                    ASSERT_TRUE(roll >= 0.0f && roll < 360.0f) << roll;
+                    ASSERT_NEAR(engine::Mathf::DeltaAngle(roll, e.z), 0, 2e-3f)
+                        << "Euler(" << x << ", " << y << ", " << z << "): " << roll << " vs "
+                        << e.z;
+                }
+            }
+        }
+    }
+    // Straight up or down, and no rotation at all, the roll reads 0 as the full read-back says.
+    EXPECT_EQ(Quaternion::Euler(90, 40, 25).Roll(), 0);
+    EXPECT_EQ(Quaternion::Euler(90, 40, 25).EulerAngles().z, 0);
+    EXPECT_EQ((Quaternion{0, 0, 0, 0}).Roll(), 0);
+    EXPECT_EQ((Quaternion{0, 0, 0, 0}).PitchYaw(), engine::Vector2::zero);
+}

@@ -250,6 +250,30 @@ TEST_F(DepartureTest, ATrainPressOnTheRoadIsRefusedWhenTheDriveResumes) {
     EXPECT_TRUE(Locomotive()->IsEnabled());
 }
 
+// Mail bags come with a departure from a station; resuming a pause on the road lays none, so
+// pausing and resuming cannot lay bag after bag to catch.
+TEST_F(DepartureTest, OnlyADepartureFromAStationLaysMailBags) {
+    auto* rails = engine::FindObjectOfType<RailwayController>();
+    ASSERT_NE(rails, nullptr);
+    Depart();
+    engine::GameObject* first = rails->bag01;
+    ASSERT_NE(first, nullptr);
+    LeaveStation();
+    for (int pause = 0; pause < 3; ++pause) {
+        stationHud->SetActive(true);
+        Locomotive()->SetEnabled(false);
+        drivingHud->SetActive(false);
+        Settle();
+        TapDepart();
+        Frames(DepartureFrames() + 10);
+        EXPECT_EQ(rails->bag01, first) << "resume " << pause;
+    }
+    ArriveAt(3);
+    Settle();
+    Depart();
+    EXPECT_NE(rails->bag01, first) << "the next station's departure lays new ones";
+}
+
 TEST_F(DepartureTest, TheSameTrainBeforeThePaidDepartureStaysPaid) {
     TapTrain(Model::LS08);
     EXPECT_EQ(deppart->State(), State::OnPLay);

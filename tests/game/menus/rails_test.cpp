@@ -76,6 +76,35 @@ TEST_F(RailsTest, EveryPairOfPlacesCanBeDrawn) {
     EXPECT_EQ(drawn.size(), 12u) << "4 x 3 ordered pairs of different places";
 }
 
+// Bags nobody caught go when the next ones are laid, so they never pile up beside the line; a
+// caught bag (destroyed by the hook) is simply gone.
+TEST_F(RailsTest, LayingAgainRemovesTheBagsNobodyCaught) {
+    auto bagsWaiting = [&] {
+        int bags = 0;
+        for (const auto* places : {&rails->railsRightChild, &rails->railsLeftChild})
+            for (GameObject* place : *places)
+                bags += place->transform().childCount();
+        return bags;
+    };
+    locomotive->movementDirection = 1;
+    for (int departure = 0; departure < 5; ++departure) {
+        rails->OnDeppartButton();
+        runtime.Frame(0.02);
+        EXPECT_EQ(bagsWaiting(), 2) << "departure " << departure;
+    }
+    engine::DestroyImmediate(rails->bag01);  // caught and delivered
+    GameObject* hook = engine::CreateGameObject("Hook");
+    GameObject* inHook = rails->bag02;
+    inHook->transform().SetParent(&hook->transform());  // caught, not yet delivered
+    locomotive->movementDirection = -1;
+    rails->OnDeppartButton();
+    runtime.Frame(0.02);
+    EXPECT_EQ(bagsWaiting(), 2);
+    EXPECT_EQ(hook->transform().childCount(), 1) << "the hook keeps the bag it holds";
+    for (GameObject* place : rails->railsRightChild)
+        EXPECT_EQ(place->transform().childCount(), 0) << "the other side is cleared too";
+}
+
 TEST_F(RailsTest, FewerThanTwoPlacesLayNoBag) {
     rails->railsLeftChild.resize(1);
     locomotive->movementDirection = -1;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -13,9 +14,8 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/window.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_builder.h"
@@ -27,6 +27,7 @@
 #include "engine/render/screen_capture.h"
 #include "engine/render/system_info.h"
 #include "engine/resources/resources.h"
+#include "engine/sky/sky.h"
 #include "tests/support/png_picture.h"
 
 using namespace engine;
@@ -39,19 +40,15 @@ constexpr int kWidth = 320, kHeight = 180;
 class OffscreenRenderTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        window = Window::Create(options);
-        if (!window)
+        view = std::make_unique<DrawnWindow>(runtime,
+                                             DrawnWindowOptions{kWidth, kHeight, true, false});
+        if (view->failure() == DrawnWindow::Failure::NoWindow)
             GTEST_SKIP() << "no OpenGL context can be made on this machine";
-        ASSERT_TRUE(renderer.Initialize());
-        renderer.Attach(runtime);
+        ASSERT_TRUE(view->ready()) << view->failureText();
         RenderSettings::Reset();
     }
     void TearDown() override {
-        renderer.Detach();
+        view.reset();
         QualitySettings::Reset();
         RenderSettings::Reset();
     }
@@ -82,16 +79,15 @@ class OffscreenRenderTest : public ::testing::Test {
     Picture Shoot(const std::string& name) {
         auto path = std::filesystem::path(::testing::TempDir()) / ("railmoor_" + name + ".png");
         std::filesystem::remove(path);
-        RunLoop(runtime, window.get(), 2, Pacing::FixedSteps);
+        RunLoop(runtime, &view->window(), 2, Pacing::FixedSteps);
         ScreenCapture::CaptureScreenshot(path.string());
-        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
         return Picture::Read(path);
     }
 
     Runtime runtime;
-    std::unique_ptr<Window> window;
-    Renderer renderer;
+    std::unique_ptr<DrawnWindow> view;
 };
 
 }  // namespace
@@ -173,18 +169,18 @@ TEST_F(OffscreenRenderTest, MultisamplingNeverExceedsTheRequestAndIsOffOnASoftwa
     for (int level : {0, 3, 4, 5}) {
         SCOPED_TRACE(level);
         QualitySettings::SetQualityLevel(level);
-        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
         if (SystemInfo::graphicsDeviceIsSoftware())
-            EXPECT_EQ(renderer.frameSamples(), 0) << SystemInfo::graphicsDeviceName();
+            EXPECT_EQ(view->renderer().frameSamples(), 0) << SystemInfo::graphicsDeviceName();
         else
-            EXPECT_LE(renderer.frameSamples(), QualitySettings::antiAliasing());
+            EXPECT_LE(view->renderer().frameSamples(), QualitySettings::antiAliasing());
     }
 }
 
 TEST_F(OffscreenRenderTest, AFrameWithoutACameraIsNotMultisampled) {
     QualitySettings::SetQualityLevel(5);
-    RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
-    EXPECT_EQ(renderer.frameSamples(), 0);
+    RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
+    EXPECT_EQ(view->renderer().frameSamples(), 0);
 }
 
 TEST_F(OffscreenRenderTest, CamerasDrawIntoTheirOwnPartOfTheScreenInDepthOrder) {
@@ -261,4 +257,58 @@ TEST_F(OffscreenRenderTest, ParticlesAreQuadsFacingTheCamera) {
     const RenderStats& stats = RenderStats::last();
     EXPECT_EQ(stats.particles, 1);
     EXPECT_EQ(stats.triangles, 2);
+}
+
+namespace {
+
+struct SkyShot {
+    float meanLuma = 0, brightest = 0, blueOverRed = 0;
+    int brightSpots = 0;  // pixels far above their neighbourhood: stars
+};
+
+SkyShot LookAt(const Picture& p) {
+    SkyShot s;
+    auto luma = [&](int x, int y) {
+        const unsigned char* c = p.At(x, y);
+        return 0.3f * c[0] + 0.59f * c[1] + 0.11f * c[2];
+    };
+    double sum = 0, blue = 0, red = 0;
+    for (int y = 2; y < p.height - 2; ++y)
+        for (int x = 2; x < p.width - 2; ++x) {
+            float l = luma(x, y);
+            sum += l;
+            blue += p.At(x, y)[2];
+            red += p.At(x, y)[0];
+            s.brightest = std::max(s.brightest, l);
+            float around = (luma(x - 2, y) + luma(x + 2, y) + luma(x, y - 2) + luma(x, y + 2)) / 4;
+            s.brightSpots += l > around + 40 ? 1 : 0;
+        }
+    s.meanLuma = static_cast<float>(sum / ((p.width - 4) * (p.height - 4)));
+    s.blueOverRed = static_cast<float>(blue / std::max(red, 1.0));
+    return s;
+}
+
+}  // namespace
+
+TEST_F(OffscreenRenderTest, TheSkyShowsTheHourAndTheClouds) {
+    MakeSun({50, -30, 0});
+    MakeCamera({0, 2, 0}, {-35, 180, 0});  // looking up towards the south
+    auto* sky = CreateGameObject("Sky")->AddComponent<Sky>();
+    sky->cycle.dayLengthMinutes = 0;
+
+    sky->cycle.SetHour(12);
+    const SkyShot noon = LookAt(Shoot("sky_noon"));
+    sky->cycle.SetHour(0.5f);
+    const SkyShot night = LookAt(Shoot("sky_night"));
+    sky->cycle.SetHour(12);
+    sky->weather.SetCloudCover(CloudCover::Overcast);
+    sky->weather.Settle();
+    const SkyShot overcast = LookAt(Shoot("sky_overcast"));
+
+    EXPECT_GT(noon.blueOverRed, 1.2f) << "a blue noon sky";
+    EXPECT_LT(night.meanLuma, noon.meanLuma * 0.2f) << "a dark night sky";
+    EXPECT_GT(night.brightSpots, 10) << "stars";
+    EXPECT_EQ(noon.brightSpots, 0);
+    EXPECT_LT(overcast.blueOverRed, noon.blueOverRed - 0.2f) << "grey cloud over the blue";
+    EXPECT_GT(overcast.meanLuma, night.meanLuma * 3);
 }

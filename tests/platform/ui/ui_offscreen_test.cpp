@@ -9,10 +9,9 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
 #include "engine/platform/ui_layer.h"
-#include "engine/platform/window.h"
 #include "engine/render/screen_capture.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
@@ -35,26 +34,18 @@ class UiOffscreenTest : public ::testing::Test {
   protected:
     void SetUp() override {
         EventSystem::Reset();
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.offscreen = true;
-        window = Window::Create(options);
-        if (!window)
+        drawn = std::make_unique<DrawnWindow>(runtime, DrawnWindowOptions{kWidth, kHeight});
+        if (drawn->failure() == DrawnWindow::Failure::NoWindow)
             GTEST_SKIP() << "no OpenGL context can be made on this machine";
-        ASSERT_TRUE(renderer.Initialize());
-        renderer.Attach(runtime);
-        ui = std::make_unique<platform::UiLayer>(*window);
-        ASSERT_TRUE(ui->drawing());
+        ASSERT_TRUE(drawn->ready()) << drawn->failureText();
+        ASSERT_TRUE(drawn->ui()->drawing());
 
         canvas = CreateGameObject("Hud");
         canvas->AddComponent<Canvas>();
         canvas->AddComponent<CanvasScaler>()->referenceResolution = {kWidth, kHeight};
     }
     void TearDown() override {
-        ui.reset();
-        if (window)
-            renderer.Detach();
+        drawn.reset();
         EventSystem::Reset();
     }
 
@@ -65,16 +56,14 @@ class UiOffscreenTest : public ::testing::Test {
     Picture Shoot(const std::string& name) {
         auto path = std::filesystem::path(::testing::TempDir()) / ("railmoor_ui_" + name + ".png");
         std::filesystem::remove(path);
-        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        RunLoop(runtime, &drawn->window(), 1, Pacing::FixedSteps);
         ScreenCapture::CaptureScreenshot(path.string());
-        RunLoop(runtime, window.get(), 1, Pacing::FixedSteps);
+        RunLoop(runtime, &drawn->window(), 1, Pacing::FixedSteps);
         return Picture::Read(path);
     }
 
     Runtime runtime;
-    std::unique_ptr<Window> window;
-    Renderer renderer;
-    std::unique_ptr<platform::UiLayer> ui;
+    std::unique_ptr<DrawnWindow> drawn;
     GameObject* canvas = nullptr;
 };
 
@@ -131,7 +120,7 @@ TEST_F(UiOffscreenTest, CanvasesAreDrawnOverThePictureAndMasksClip) {
         }
     EXPECT_GT(white, 200) << "the text's strokes";
     EXPECT_GT(red, 2000) << "the red shows between them";
-    EXPECT_GE(ui->renderer().drawCalls(), 3) << "untextured, clipped and text batches";
+    EXPECT_GE(drawn->ui()->renderer().drawCalls(), 3) << "untextured, clipped and text batches";
 }
 
 TEST_F(UiOffscreenTest, TheDeveloperOverlayDrawsWhenShown) {
@@ -141,7 +130,7 @@ TEST_F(UiOffscreenTest, TheDeveloperOverlayDrawsWhenShown) {
     Picture before = Shoot("no_overlay");
     EXPECT_TRUE(before.IsColour(30, kHeight - 20, 0, 255, 0));
 
-    ui->devOverlay().SetVisible(true);
+    drawn->ui()->devOverlay().SetVisible(true);
     Picture after = Shoot("overlay");
     EXPECT_FALSE(after.IsColour(30, kHeight - 20, 0, 255, 0))
         << "the stats window covers the corner";
