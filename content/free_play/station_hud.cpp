@@ -10,16 +10,13 @@
 #include "content/start/game_scenes.h"
 #include "content/ui_kit/hud_sprites.h"
 #include "content/ui_kit/hud_theme.h"
+#include "content/ui_kit/scroll_row.h"
 #include "content/ui_kit/widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/core/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/scroll_rect.h"
 #include "game/data/button_fuel.h"
 #include "game/data/panel_money.h"
 #include "game/economy/convoy_manager.h"
@@ -134,24 +131,8 @@ GameObject* SlotPanel(GameObject& bottom) {
              theme::kSmallSize, theme::kTextDim, engine::TextAnchor::MiddleLeft);
     GameObject* scroll = Element(*panel, "WagonScroll", anchor::kStretch, {}, {});
     Rect(*scroll).Stretch(16, 12, 16, 48);
-    auto* scroll_rect = scroll->AddComponent<engine::ScrollRect>();
-    scroll_rect->vertical = false;
-    GameObject* viewport = Fill(*scroll, "Viewport");
-    viewport->AddComponent<engine::RectMask>();
-    AddFlat(*viewport, {0, 0, 0, 0.001f});
-    GameObject* content = Element(*viewport, "Content", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {});
-    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = 12;
-    layout->padding = {8, 8, 4, 4};
-    layout->childAlignment = engine::TextAnchor::MiddleLeft;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll_rect->content = &Rect(*content);
-    scroll_rect->viewport = &Rect(*viewport);
+    GameObject* content =
+        &AddSidewaysScrollRow(*scroll, "Content", 12, {8, 8, 4, 4}).content->gameObject();
     auto* fit = panel->AddComponent<SlotPanelFit>();
     fit->content = &Rect(*content);
     fit->margin = 16 + 16;

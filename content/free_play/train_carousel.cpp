@@ -2,12 +2,10 @@
 
 #include "content/free_play/carousel_arrows.h"
 #include "content/ui_kit/hud_theme.h"
+#include "content/ui_kit/scroll_row.h"
 #include "content/ui_kit/widgets.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "engine/ui/content_size_fitter.h"
-#include "engine/ui/layout_group.h"
-#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/scroll_rect.h"
 
@@ -71,27 +69,10 @@ TrainCarousel BuildTrainCarousel(GameObject& bottom, std::span<const RosterEntry
                                  const std::string& selectMark, int selectedIndex) {
     TrainCarousel carousel;
     GameObject* scroll = Fill(bottom, "TrainScroll");
-    auto* scroll_rect = scroll->AddComponent<engine::ScrollRect>();
-    scroll_rect->vertical = false;
+    engine::ScrollRect* scroll_rect =
+        &AddSidewaysScrollRow(*scroll, "TrainScrollContent", kTrainCardGap, {24, 24, 20, 20});
     scroll_rect->movementType = engine::ScrollRect::MovementType::Elastic;
-    GameObject* viewport = Fill(*scroll, "Viewport");
-    viewport->AddComponent<engine::RectMask>();
-    // A clear picture, so that a drag that starts between cards still moves the carousel.
-    AddFlat(*viewport, {0, 0, 0, 0.001f});
-    GameObject* content =
-        Element(*viewport, "TrainScrollContent", {{0, 0}, {0, 1}, {0, 0.5f}}, {}, {0, 0});
-    auto* layout = content->AddComponent<engine::HorizontalLayoutGroup>();
-    layout->spacing = kTrainCardGap;
-    layout->padding = {24, 24, 20, 20};
-    layout->childAlignment = engine::TextAnchor::MiddleLeft;
-    layout->childControlWidth = false;
-    layout->childControlHeight = false;
-    layout->childForceExpandWidth = false;
-    layout->childForceExpandHeight = false;
-    content->AddComponent<engine::ContentSizeFitter>()->horizontalFit =
-        engine::ContentSizeFitter::FitMode::PreferredSize;
-    scroll_rect->content = &Rect(*content);
-    scroll_rect->viewport = &Rect(*viewport);
+    GameObject* content = &scroll_rect->content->gameObject();
     for (size_t i = 0; i < trains.size(); ++i)
         carousel.cards.push_back(
             TrainCard(*content, trains[i], selectMark, static_cast<int>(i) == selectedIndex));
