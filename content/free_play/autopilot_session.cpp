@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "content/free_play/autopilot_frames.h"
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -16,7 +17,6 @@ namespace railmoor {
 namespace {
 
 // Twenty frames a game second: enough for the levers, and quick to run.
-constexpr double kFrame = 1.0 / 20;
 
 void ApplyAdsResult(const std::string& result) {
     HouseAdSettings& house = HouseAdNetwork::Settings();
@@ -57,14 +57,9 @@ int RunAutopilot(engine::Runtime& runtime, const AutopilotSession& session, std:
         return clockStart + std::chrono::duration_cast<std::chrono::microseconds>(
                                 std::chrono::duration<double>(engine::Time::State().time));
     });
-    float limit = session.secondsPerLeg * static_cast<float>(session.legs + 1);
-    while (!(pilot && pilot->done()) && !runtime.quitRequested() &&
-           engine::Time::State().time < limit) {
-        if (session.frame)
-            session.frame();
-        else
-            runtime.Frame(kFrame);
-    }
+    RunAutopilotFrames(runtime, session.frame,
+                       session.secondsPerLeg * static_cast<float>(session.legs + 1),
+                       [&] { return pilot && pilot->done(); });
     runtime.sceneLoaded().Remove(&listener);
     economy_clock::Set({});
     if (pilot && pilot->done())

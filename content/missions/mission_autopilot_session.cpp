@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <ostream>
 
+#include "content/free_play/autopilot_frames.h"
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene.h"
-#include "engine/core/time.h"
 #include "game/data/mission_trains.h"
 #include "game/missions/mission_autopilot.h"
 #include "game/missions/mission_controller.h"
@@ -18,8 +18,6 @@
 namespace railmoor {
 
 namespace {
-
-constexpr double kFrame = 1.0 / 20;
 
 bool EndsRoute(const std::string& line) {
     for (const char* end : {"mission complete ", "mission failed ", "mission unavailable "})
@@ -60,14 +58,8 @@ int RunMissionAutopilot(engine::Runtime& runtime, const MissionAutopilotSession&
         engine::CreateGameObject("MissionAutopilot")->AddComponent<MissionAutopilot>()->camera =
             session.camera;
     });
-    const double limit = session.secondsPerRoute * (session.routes + 1);
-    while (ended < session.routes && !runtime.quitRequested() &&
-           engine::Time::State().time < limit) {
-        if (session.frame)
-            session.frame();
-        else
-            runtime.Frame(kFrame);
-    }
+    RunAutopilotFrames(runtime, session.frame, session.secondsPerRoute * (session.routes + 1),
+                       [&] { return ended >= session.routes; });
     runtime.sceneLoaded().Remove(&listener);
     if (ended < session.routes) {
         engine::log::Error("Mission autopilot: gave up after " + std::to_string(ended) + " of " +

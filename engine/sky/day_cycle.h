@@ -30,4 +30,9 @@ Vector3 SunTowards(float hour);
 // The moon, roughly opposite the sun: highest a little after midnight.
 Vector3 MoonTowards(float hour);
 
+// Whether `hour` lies in the span from `from` up to `until`, which may run over midnight (20 to 6).
+constexpr bool HourInSpan(float hour, float from, float until) {
+    return from <= until ? hour >= from && hour < until : hour >= from || hour < until;
+}
+
 }  // namespace engine

@@ -4,6 +4,7 @@
 // since then. It works the headlight button, so the button's icon tells the truth; where the
 // scene has no button (the previews) it switches the locomotive's lights itself.
 #include "engine/core/component.h"
+#include "engine/sky/day_cycle.h"
 
 namespace engine {
 class Light;
@@ -21,7 +22,9 @@ class LightFinder : public engine::Component {
     // State: the light as this component last left it (the button's on state).
     bool automaticLight = false;
 
-    static bool IsNightHour(float hour) { return hour >= kOnFromHour || hour < kOffFromHour; }
+    static bool IsNightHour(float hour) {
+        return engine::HourInSpan(hour, kOnFromHour, kOffFromHour);
+    }
 
     void Start() override;
     void Update() override;

@@ -35,7 +35,8 @@ void NPCPathFollow::FixedUpdate() {
 
     const float dt = engine::Time::deltaTime();
     engine::Transform& self = transform();
-    engine::Vector3 to_target = target.transform().position() - self.position();
+    const engine::Vector3 here = self.position();
+    engine::Vector3 to_target = target.transform().position() - here;
     float distance = to_target.Magnitude();
     // Turn so that the forward axis, along which it moves, points at the waypoint; standing on
     // the point there is no direction to turn to.
@@ -50,7 +51,7 @@ void NPCPathFollow::FixedUpdate() {
         wayPointIndex = reverse ? (wayPointIndex == 0 ? count - 1 : wayPointIndex - 1)
                                 : (wayPointIndex + 1) % count;
     }
-    self.SetPosition(self.position() + self.forward() * (speed * dt));
+    self.SetPosition(here + self.forward() * (speed * dt));
 }
 
 }  // namespace railmoor

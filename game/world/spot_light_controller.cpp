@@ -22,7 +22,7 @@ bool SpotLightController::Taken(size_t index, int32_t direction) {
 }
 
 bool SpotLightController::IsNightHour(float hour) {
-    return hour >= kDusk || hour < kDawn;
+    return engine::HourInSpan(hour, kDusk, kDawn);
 }
 
 void SpotLightController::GetStationSpotPoints() {

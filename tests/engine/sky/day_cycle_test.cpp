@@ -22,6 +22,20 @@ TEST(DayCycleTest, SetHourWrapsIntoTheDay) {
     }
 }
 
+TEST(DayCycleTest, AnHourSpanIncludesItsStartExcludesItsEndAndMayRunOverMidnight) {
+    struct Case {
+        float hour, from, until;
+        bool inside;
+    };
+    for (Case c : {Case{20, 20, 6, true}, Case{23.9f, 20, 6, true}, Case{0, 20, 6, true},
+                   Case{5.99f, 20, 6, true}, Case{6, 20, 6, false}, Case{12, 20, 6, false},
+                   Case{19.99f, 20, 6, false}, Case{8, 8, 17, true}, Case{17, 8, 17, false},
+                   Case{23, 8, 17, false}}) {
+        EXPECT_EQ(HourInSpan(c.hour, c.from, c.until), c.inside)
+            << c.hour << " in " << c.from << " to " << c.until;
+    }
+}
+
 TEST(DayCycleTest, ADayLastsItsLengthOfGameTimeAndWrapsAtMidnight) {
     DayCycle cycle;
     EXPECT_EQ(cycle.dayLengthMinutes, 24);  // one game hour a minute
