@@ -7,6 +7,8 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/menus/key_bindings.h"
+#include "toolkit/ads/nuv_ads.h"
+#include "toolkit/nuv_tools.h"
 
 namespace railmoor {
 namespace {
@@ -22,6 +24,12 @@ void SettingsScreen::Open() {
     ShowPage(0);
     if (screen)
         screen->SetActive(true);
+    // The banner sits over the top of the screen, where the panel's title and tabs are.
+    NuvAds* ads = NuvTools::Ads();
+    if (!bannerWasShown_ && ads && (ads->networkBanner || ads->backFillBanner)) {
+        bannerWasShown_ = true;
+        ads->HideBanner();
+    }
 }
 
 void SettingsScreen::ShowPage(size_t page) {
@@ -39,6 +47,11 @@ void SettingsScreen::Close() {
     rebinding_ = -1;
     if (screen)
         screen->SetActive(false);
+    if (bannerWasShown_) {
+        bannerWasShown_ = false;
+        if (NuvAds* ads = NuvTools::Ads())
+            ads->ShowBanner();
+    }
 }
 
 bool SettingsScreen::isOpen() const {

@@ -1,7 +1,8 @@
 #pragma once
 // The settings screen's behaviour: each setting row steps through its choices, stored and applied
 // at once; each control row waits for the next key or controller button pressed and binds it
-// (Escape cancels). The rows' texts are refreshed from the store and the bindings.
+// (Escape cancels). The rows' texts are refreshed from the store and the bindings. The screen is
+// a modal over the game: the banner is hidden while it is open and comes back when it closes.
 #include <cstddef>
 #include <vector>
 
@@ -37,7 +38,7 @@ class SettingsScreen : public engine::Component {
     std::vector<engine::Text*> keys;
     std::vector<engine::Text*> buttons;
 
-    // Opens on the first page.
+    // Opens on the first page, with the banner out of the way.
     void Open();
     void ShowPage(size_t page);
     void Close();
@@ -54,6 +55,7 @@ class SettingsScreen : public engine::Component {
 
   private:
     int rebinding_ = -1;
+    bool bannerWasShown_ = false;
 };
 
 }  // namespace railmoor

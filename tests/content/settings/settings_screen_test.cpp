@@ -15,6 +15,7 @@
 #include "game/menus/settings_screen.h"
 #include "tests/content/free_play/game_fixture.h"
 #include "tests/game/settings/settings_fixture.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/pref_keys.h"
 #include "toolkit/social/nuv_social.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kStationGear = "StationHUD/BannerControll/MoveToRightAnims/ButtonSettings";
 constexpr const char* kMapGear = "ControlCanvas/MapScroll/ButtonSettings";
+constexpr const char* kPanelObject = "SettingsCanvas/SettingsScreen/SettingsPanel";
 constexpr const char* kPanel = "SettingsCanvas/SettingsScreen/SettingsPanel/";
 
 class SettingsScreenTest : public GameTest {
@@ -149,6 +151,31 @@ TEST_F(SettingsScreenTest, AControlChipTakesTheNextKeyAndEscapeLeavesItAsItWas) 
     Tap(std::string(kPanel) + "ControlsPage/ButtonDefaultKeys");
     EXPECT_EQ(KeyText(horn), "H");
     EXPECT_FALSE(std::filesystem::exists(PlayerMappingPath()));
+}
+
+TEST_F(SettingsScreenTest, TheBannerMakesWayWhileTheScreenIsOpenAndComesBackAfter) {
+    StartGame();
+    NuvAds* ads = NuvTools::Ads();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->bannerCanvas, nullptr);
+    const auto bannerUp = [ads] { return ads->bannerCanvas->activeInHierarchy(); };
+    ASSERT_TRUE(bannerUp()) << "the station starts with its banner";
+    for (const bool bannerBefore : {true, false}) {
+        SCOPED_TRACE(bannerBefore ? "with a banner" : "without a banner");
+        if (bannerBefore)
+            ads->ShowBanner();
+        else
+            ads->HideBanner();
+        Frames(2);
+        Tap(kStationGear);
+        Frames(2);
+        EXPECT_FALSE(bannerUp());
+        const engine::Rect panel = engine::RectTransform::Of(Object(kPanelObject)).ScreenBounds();
+        EXPECT_LE(panel.yMax(), static_cast<float>(engine::Screen::height()) + 0.5f);
+        Tap(std::string(kPanel) + "ButtonClose");
+        Frames(2);
+        EXPECT_EQ(bannerUp(), bannerBefore) << "the banner is as it was";
+    }
 }
 
 TEST_F(SettingsScreenTest, TheFullScreenKeysChangeTheStoredSettingTheSwitchShows) {
