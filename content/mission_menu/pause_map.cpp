@@ -4,6 +4,7 @@
 
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/map_drawing.h"
+#include "content/settings/settings_screen_ui.h"
 #include "content/start/game_scenes.h"
 #include "content/ui_kit/hud_theme.h"
 #include "content/ui_kit/widgets.h"
@@ -108,6 +109,8 @@ NuvMinimapPause* BuildMissionPauseMap(engine::Scene& scene, const FreePlayWorld*
     }
     TrainPin(*content, *pause);
     Buttons(*panel, *pause);
+    // The same settings screen as free play's, from a gear in the panel's corner.
+    AddGearButton(*panel, anchor::kTopRight, {-32, -24}, 100, *BuildSettingsScreen(scene));
     map->SetActive(false);
     auto* back = canvas.AddComponent<DeviceBackButton>();
     back->targetObject = &canvas;

@@ -9,6 +9,7 @@
 #include "game/cameras/camera_subject.h"
 #include "game/data/mission_trains.h"
 #include "game/menus/main_menu_controller.h"
+#include "game/menus/settings_screen.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_progress.h"
 #include "game/track/vort_train_engine.h"
@@ -92,6 +93,8 @@ void NuvMinimapPause::ResumeGame() {
 }
 
 void NuvMinimapPause::OnBackKey() {
+    if (SettingsScreenTakesBackKey())
+        return;
     if (isPaused)
         ResumeGame();
     else

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
@@ -92,21 +93,36 @@ void SettingsScreen::Refresh() {
     }
 }
 
+bool SettingsScreen::TakeBackKey() {
+    if (!isOpen())
+        return false;
+    if (!rebinding() && rebindEndedFrame_ != engine::Time::frameCount())
+        Close();
+    return true;
+}
+
 void SettingsScreen::Update() {
     if (rebinding_ < 0)
         return;
     const RebindableAction& action = kRebindableActions[static_cast<size_t>(rebinding_)];
     if (std::string key = engine::Input::KeyPressedThisFrame(); !key.empty()) {
         rebinding_ = -1;
+        rebindEndedFrame_ = engine::Time::frameCount();
         if (key != kCancelKey)
             Rebind(action, key, false);
         Refresh();
     } else if (std::string button = engine::Input::ControllerButtonPressedThisFrame();
                !button.empty()) {
         rebinding_ = -1;
+        rebindEndedFrame_ = engine::Time::frameCount();
         Rebind(action, button, true);
         Refresh();
     }
+}
+
+bool SettingsScreenTakesBackKey() {
+    auto* screen = engine::FindObjectOfType<SettingsScreen>();
+    return screen && screen->TakeBackKey();
 }
 
 }  // namespace railmoor

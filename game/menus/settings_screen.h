@@ -4,6 +4,7 @@
 // (Escape cancels). The rows' texts are refreshed from the store and the bindings. The screen is
 // a modal over the game: the banner is hidden while it is open and comes back when it closes.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -49,13 +50,21 @@ class SettingsScreen : public engine::Component {
     bool rebinding() const { return rebinding_ >= 0; }
     void ResetKeys();
     void Refresh();
+    // The back key while the screen is open: it closes the screen, or, while a control row waits
+    // (or has just taken the key), is that row's. False when the screen is closed, so the key is
+    // the game's below.
+    bool TakeBackKey();
 
     void Update() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:
     int rebinding_ = -1;
+    int64_t rebindEndedFrame_ = -1;
     bool bannerWasShown_ = false;
 };
+
+// The back key for the open settings screen of the scene, if any (see TakeBackKey).
+bool SettingsScreenTakesBackKey();
 
 }  // namespace railmoor

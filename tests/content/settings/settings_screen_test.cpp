@@ -226,6 +226,21 @@ TEST_F(SettingsScreenTest, TheFullScreenKeysChangeTheStoredSettingTheSwitchShows
     engine::prefs::Close();
 }
 
+TEST_F(SettingsScreenTest, TheBackKeyCancelsAWaitingControlThenClosesTheScreenOnly) {
+    StartGame();
+    Tap(kStationGear);
+    Tap(std::string(kPanel) + "TabControls");
+    Tap(Control(0) + "/Binding");
+    Frames(1);
+    ASSERT_TRUE(Screen().rebinding());
+    Press(SettingsScreen::kCancelKey);
+    EXPECT_FALSE(Screen().rebinding());
+    EXPECT_TRUE(Screen().isOpen()) << "the key was the control's";
+    Press(SettingsScreen::kCancelKey);
+    EXPECT_FALSE(Screen().isOpen());
+    EXPECT_TRUE(Object(kStationGear).activeInHierarchy()) << "the station view stays";
+}
+
 TEST_F(SettingsScreenTest, BothPagesFitTheScreenWithFullSizeTargetsAtEveryUiScale) {
     const struct {
         int width, height;
