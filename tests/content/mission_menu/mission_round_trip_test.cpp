@@ -71,6 +71,7 @@ TEST_F(MissionMenuTest, DepartNowDrivesTheRoutePauseStopsItAndTheMapLeadsBackToT
 TEST_F(MissionMenuTest, ThePauseMapOpensTheSettingsScreenAndTheBackKeyClosesItFirst) {
     constexpr const char* kGear = "MissionPauseCanvas/PauseMap/MapPanel/ButtonSettings";
     constexpr const char* kSettings = "SettingsCanvas/SettingsScreen/SettingsPanel/";
+    engine::Input::LoadDefaultAxes();  // the back key is the "Back" axis's
     missions::StoreStartedRoute("LS08", 0);
     engine::SceneManager::LoadScene(kMissionSceneName);
     for (int i = 0; i < 60 && !engine::FindObjectOfType<MissionController>(); ++i)
