@@ -18,6 +18,7 @@
 #include "game/data/station_names.h"
 #include "game/menus/device_back_button.h"
 #include "game/menus/nuv_minimap_pause.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -70,10 +71,10 @@ void Buttons(GameObject& panel, NuvMinimapPause& pause) {
         const char* method;
         float y;
     };
-    for (const Choice& c :
-         {Choice{"ButtonResume", "RESUME", theme::kGreen, HudArt::IconResume, "ResumeGame", 70},
-          Choice{"ButtonQuitToMenu", "MISSION MENU", theme::kRed, HudArt::IconClose,
-                 "QuitToMainMenu", -70}}) {
+    for (const Choice& c : {Choice{"ButtonResume", "RESUME", theme::kGreen, HudArt::IconResume,
+                                   messages::kResumeGame, 70},
+                            Choice{"ButtonQuitToMenu", "MISSION MENU", theme::kRed,
+                                   HudArt::IconClose, messages::kQuitToMainMenu, -70}}) {
         PillButtonParts button = PillButton(panel, c.name, anchor::kRight, {-40, c.y}, {420, 100},
                                             c.text, c.colour, c.icon);
         button.button->onClick.AddMessage(&pause.gameObject(), c.method);
@@ -114,7 +115,7 @@ NuvMinimapPause* BuildMissionPauseMap(engine::Scene& scene, const FreePlayWorld*
     map->SetActive(false);
     auto* back = canvas.AddComponent<DeviceBackButton>();
     back->targetObject = &canvas;
-    back->functionTarget = "OnBackKey";
+    back->functionTarget = messages::kOnBackKey;
     return pause;
 }
 

@@ -14,16 +14,17 @@
 #include "game/missions/mission_progress.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 NuvMinimapPause::NuvMinimapPause() {
     instance = this;
     RegisterMethod("MapUpdate", [this] { MapUpdate(); });
-    RegisterMethod("PauseGame", [this] { PauseGame(); });
-    RegisterMethod("ResumeGame", [this] { ResumeGame(); });
-    RegisterMethod("OnBackKey", [this] { OnBackKey(); });
-    RegisterMethod("QuitToMainMenu", [this] { QuitToMainMenu(); });
+    RegisterMethod(messages::kPauseGame, [this] { PauseGame(); });
+    RegisterMethod(messages::kResumeGame, [this] { ResumeGame(); });
+    RegisterMethod(messages::kOnBackKey, [this] { OnBackKey(); });
+    RegisterMethod(messages::kQuitToMainMenu, [this] { QuitToMainMenu(); });
 }
 
 NuvMinimapPause::~NuvMinimapPause() {

@@ -9,6 +9,7 @@
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
 #include "game/track/wheel_animation.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -25,12 +26,12 @@ constexpr std::array<TenderCar, 3> kTenderCars{{
 }};
 
 const Transform* BodyTransform(const GameObject& vehicle, bool isLocomotive) {
-    const Transform* pivot = vehicle.transform().Find("MeshPivot");
+    const Transform* pivot = vehicle.transform().Find(names::kMeshPivot);
     if (!pivot)
         return nullptr;
     if (isLocomotive)
         return pivot->childCount() > 0 ? pivot->GetChild(0) : nullptr;
-    return pivot->Find("Body");
+    return pivot->Find(names::kBody);
 }
 
 // Carries the cursor (i, s) by r towards the rear of a convoy facing `direction`.
