@@ -12,6 +12,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/ui_slide.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -24,7 +25,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 DropDownWagonSelectorBehaviour::DropDownWagonSelectorBehaviour() {
-    RegisterMethod("ClosePanel", [this] { ClosePanel(); });
+    RegisterMethod(messages::kClosePanel, [this] { ClosePanel(); });
 }
 
 void DropDownWagonSelectorBehaviour::Awake() {
