@@ -46,7 +46,6 @@ namespace {
 
 using namespace railmoor;
 using Clock = std::chrono::steady_clock;
-using bench_support::Interactive;
 using bench_support::TwentyWagonGame;
 
 double Seconds(Clock::time_point since) {
@@ -113,7 +112,7 @@ void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
         RegisterGameScenes();
         engine::SceneManager::LoadScene(kStartSceneIndex);
         frames = 0;
-        while (!Interactive() && frames < 2000) {
+        while (!railmoor::DepartureTakesPresses() && frames < 2000) {
             engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
             ++frames;
         }
@@ -136,7 +135,7 @@ class DrawnGame {
         ui_.emplace(window);
         RegisterGameScenes();
         engine::SceneManager::LoadScene(kStartSceneIndex);
-        for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+        for (int frames = 0; !railmoor::DepartureTakesPresses() && frames < 2000; ++frames)
             engine::RunLoop(runtime, &window, 1, engine::Pacing::FixedSteps);
         started_ = true;
     }
@@ -210,7 +209,7 @@ void BM_StationDetailPanelRefresh(benchmark::State& state) {
     engine::Runtime runtime;
     RegisterGameScenes();
     engine::SceneManager::LoadScene(kStartSceneIndex);
-    for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+    for (int frames = 0; !railmoor::DepartureTakesPresses() && frames < 2000; ++frames)
         runtime.Frame(1.0 / 30);
     auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
     auto* detail = engine::FindObjectOfType<MiniMapDetailShowBehaviour>();
