@@ -15,6 +15,7 @@
 #include "game/menus/settings_screen.h"
 #include "tests/content/free_play/game_fixture.h"
 #include "tests/game/settings/settings_fixture.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/pref_keys.h"
 #include "toolkit/social/nuv_social.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kStationGear = "StationHUD/BannerControll/MoveToRightAnims/ButtonSettings";
 constexpr const char* kMapGear = "ControlCanvas/MapScroll/ButtonSettings";
+constexpr const char* kPanelObject = "SettingsCanvas/SettingsScreen/SettingsPanel";
 constexpr const char* kPanel = "SettingsCanvas/SettingsScreen/SettingsPanel/";
 
 class SettingsScreenTest : public GameTest {
@@ -149,6 +151,94 @@ TEST_F(SettingsScreenTest, AControlChipTakesTheNextKeyAndEscapeLeavesItAsItWas) 
     Tap(std::string(kPanel) + "ControlsPage/ButtonDefaultKeys");
     EXPECT_EQ(KeyText(horn), "H");
     EXPECT_FALSE(std::filesystem::exists(PlayerMappingPath()));
+}
+
+TEST_F(SettingsScreenTest, TheBannerMakesWayWhileTheScreenIsOpenAndComesBackAfter) {
+    StartGame();
+    NuvAds* ads = NuvTools::Ads();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->bannerCanvas, nullptr);
+    const auto bannerUp = [ads] { return ads->bannerCanvas->activeInHierarchy(); };
+    ASSERT_TRUE(bannerUp()) << "the station starts with its banner";
+    for (const bool bannerBefore : {true, false}) {
+        SCOPED_TRACE(bannerBefore ? "with a banner" : "without a banner");
+        if (bannerBefore)
+            ads->ShowBanner();
+        else
+            ads->HideBanner();
+        Frames(2);
+        Tap(kStationGear);
+        Frames(2);
+        EXPECT_FALSE(bannerUp());
+        const engine::Rect panel = engine::RectTransform::Of(Object(kPanelObject)).ScreenBounds();
+        EXPECT_LE(panel.yMax(), static_cast<float>(engine::Screen::height()) + 0.5f);
+        Tap(std::string(kPanel) + "ButtonClose");
+        Frames(2);
+        EXPECT_EQ(bannerUp(), bannerBefore) << "the banner is as it was";
+    }
+}
+
+TEST_F(SettingsScreenTest, TheFullScreenKeysChangeTheStoredSettingTheSwitchShows) {
+    // On file, so that commits are counted and a restart reads it again.
+    const std::filesystem::path store = folder / "prefs.sqlite";
+    engine::prefs::Open(store);
+    StartGame();
+    Tap(kStationGear);
+    EXPECT_EQ(ValueText(Setting::FullScreen), "OFF");
+    const auto toggled = [this](const std::string& key, const char* held) {
+        const int64_t commits = engine::prefs::CommitCount();
+        if (held)
+            engine::Input::SetKey(held, true);
+        Press(key);
+        if (held)
+            engine::Input::SetKey(held, false);
+        return engine::prefs::CommitCount() - commits;
+    };
+
+    EXPECT_EQ(toggled("f11", nullptr), 1);
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(engine::prefs::GetInt(keys::kSettingFullScreen), 1);
+    EXPECT_EQ(ValueText(Setting::FullScreen), "ON") << "the open screen shows it at once";
+
+    EXPECT_EQ(toggled("return", nullptr), 0) << "Enter alone is no full-screen key";
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(toggled("keypad enter", "right alt"), 1);
+    EXPECT_FALSE(engine::Screen::fullScreen());
+    EXPECT_EQ(ValueText(Setting::FullScreen), "OFF");
+    EXPECT_EQ(toggled("return", "left alt"), 1);
+    EXPECT_EQ(ValueText(Setting::FullScreen), "ON");
+
+    // A restart: a new process starts windowed and applies what the store holds.
+    engine::prefs::Close();
+    settings_testing::DefaultEngineState();
+    engine::prefs::Open(store);
+    ApplyStoredSettings();
+    EXPECT_TRUE(engine::Screen::fullScreen());
+
+    // A control row waiting for its key takes F11 as that key and leaves the screen alone.
+    Tap(std::string(kPanel) + "TabControls");
+    Tap(Control(0) + "/Binding");
+    Frames(1);
+    Press("f11");
+    EXPECT_EQ(KeyText(0), "F11");
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(engine::prefs::GetInt(keys::kSettingFullScreen), 1);
+    engine::prefs::Close();
+}
+
+TEST_F(SettingsScreenTest, TheBackKeyCancelsAWaitingControlThenClosesTheScreenOnly) {
+    StartGame();
+    Tap(kStationGear);
+    Tap(std::string(kPanel) + "TabControls");
+    Tap(Control(0) + "/Binding");
+    Frames(1);
+    ASSERT_TRUE(Screen().rebinding());
+    Press(SettingsScreen::kCancelKey);
+    EXPECT_FALSE(Screen().rebinding());
+    EXPECT_TRUE(Screen().isOpen()) << "the key was the control's";
+    Press(SettingsScreen::kCancelKey);
+    EXPECT_FALSE(Screen().isOpen());
+    EXPECT_TRUE(Object(kStationGear).activeInHierarchy()) << "the station view stays";
 }
 
 TEST_F(SettingsScreenTest, BothPagesFitTheScreenWithFullSizeTargetsAtEveryUiScale) {
