@@ -10,14 +10,6 @@
 
 namespace engine {
 
-const std::shared_ptr<Mesh>& InstancedMeshRenderer::MeshAt(float distance, float detail) const {
-    const std::shared_ptr<Mesh>* chosen = &mesh;
-    for (const FarLevel& level : farLevels)
-        if (level.mesh && distance >= level.from * detail)
-            chosen = &level.mesh;
-    return *chosen;
-}
-
 void InstancedMeshRenderer::MarkModified() {
     cells_.clear();
     ++revision_;

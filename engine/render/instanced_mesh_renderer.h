@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/render/far_level.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -23,13 +24,6 @@ class InstancedMeshRenderer : public Component {
         uint32_t count = 0;
     };
 
-    // A coarser mesh for copies at least `from` metres away (times the quality level's detail
-    // factor); levels in increasing distance.
-    struct FarLevel {
-        std::shared_ptr<Mesh> mesh;
-        float from = 0;
-    };
-
     std::shared_ptr<Mesh> mesh;
     std::vector<FarLevel> farLevels;
     Material material;
@@ -39,7 +33,9 @@ class InstancedMeshRenderer : public Component {
 
     // The mesh to draw a cell with whose nearest point is `distance` metres from the viewer,
     // the level boundaries multiplied by `detail`.
-    const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const;
+    const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const {
+        return MeshAtDistance(mesh, farLevels, distance, detail);
+    }
     // Regroups the copies into cells, reordering `matrices`; the renderer uploads them again.
     void MarkModified();
     const std::vector<Cell>& cells() const { return cells_; }
