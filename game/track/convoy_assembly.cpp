@@ -38,12 +38,12 @@ void MoveTowardsRear(const TrainPath& path, int32_t direction, int32_t& i, float
     if (direction == 1) {
         while (s < r) {
             i = PreviousSample(path, i);
-            s += path[i].distance;
+            s += ItemAt(path, i).distance;
         }
         s -= r;
         return;
     }
-    float t = path[i].distance - s;
+    float t = ItemAt(path, i).distance - s;
     if (r <= t) {
         s += r;
         return;
@@ -51,7 +51,7 @@ void MoveTowardsRear(const TrainPath& path, int32_t direction, int32_t& i, float
     do {
         i = NextSample(path, i);
         r -= t;
-        t = path[i].distance;
+        t = ItemAt(path, i).distance;
     } while (r > t);
     s = r;
 }
@@ -142,7 +142,7 @@ std::vector<TrainJoint*> InstantiateWagons(Transform& parent, GameObject& locomo
             r += tender->correctionSecond;
         MoveTowardsRear(waypointList, e->movementDirection, i, s, r);
 
-        const TrainPathItem& sample = waypointList[i];
+        const TrainPathItem& sample = ItemAt(waypointList, i);
         Quaternion rotation = sample.rotation;
         if (e->movementDirection == -1)
             rotation = rotation * Quaternion::Euler(0, 180, 0);
