@@ -2,10 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "game/menus/button_buy_city.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/menus/mini_map_city_buy_behaviour.h"
 #include "game/menus/mini_map_hud_button.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/settings_screen.h"
 
 namespace railmoor {
 
@@ -18,7 +18,7 @@ void FreePlayBackKey::Awake() {
 }
 
 void FreePlayBackKey::OnBack() {
-    if (!hub_)
+    if (!hub_ || SettingsScreenTakesBackKey())
         return;
     auto* offer = hub_->GetComponent<MiniMapCityBuyBehaviour>();
     if (offer && offer->IsOpen()) {
@@ -34,8 +34,8 @@ void FreePlayBackKey::OnBack() {
         hub_->CloseDetail();
         return;
     }
-    MainMenuManager* menu = hub_->mainMenuManager;
-    if (menu && !menu->isInStation && pauseButton)
+    // The pause itself refuses while the convoy stands at a station.
+    if (pauseButton)
         pauseButton->OnGamePause();
 }
 
