@@ -42,13 +42,13 @@ void PathFollower::MoveAlongPath(float displacement) {
     totalSum = carry.passed;
     if (carry.index != waypointIndex_) {
         SetWaypointIndex(carry.index);
-        targetRotation = path[waypointIndex_].rotation;
+        targetRotation = ItemAt(path, waypointIndex_).rotation;
     }
     predictedPos = carry.offset;
     position = predictedPos;
-    const TrainPathItem& here = path[waypointIndex_];
-    transformRef->SetPosition(
-        Vector3::Lerp(here.position, path[waypointNext].position, position / here.distance));
+    const TrainPathItem& here = ItemAt(path, waypointIndex_);
+    transformRef->SetPosition(Vector3::Lerp(here.position, ItemAt(path, waypointNext).position,
+                                            position / here.distance));
 }
 
 float PathFollower::BodyRoll() {
@@ -84,8 +84,8 @@ void PathFollower::OrientAlongPath(int32_t direction) {
     // Both ends share the body's roll, which leaves the blend's forward axis alone: blend the
     // headings, read the blend's pitch and yaw, and put the roll back on.
     Quaternion heading = Quaternion::Slerp(segment_start_.Of(targetRotation),
-                                           segment_end_.Of(path[waypointNext].rotation),
-                                           position / path[waypointIndex_].distance);
+                                           segment_end_.Of(ItemAt(path, waypointNext).rotation),
+                                           position / ItemAt(path, waypointIndex_).distance);
     const Quaternion turn = AboutForward(roll);
     slerp = heading * turn;
     Vector2 blended = heading.PitchYaw();
@@ -103,7 +103,7 @@ void PathFollower::OrientAlongPath(int32_t direction) {
 }
 
 void PathFollower::AddCurveImpulse(float speed, int32_t direction, float stability, float dt) {
-    const TrainPathItem& here = Path()[waypointIndex_];
+    const TrainPathItem& here = ItemAt(Path(), waypointIndex_);
     rotationForce = (rotationForce + here.curveIntensity * dt * speed * speed * speed *
                                          static_cast<float>(here.normalDir)) /
                     stability;
