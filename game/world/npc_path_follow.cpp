@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/registry.h"
+#include "engine/render/render_stats.h"
 #include "game/world/npc_path.h"
 
 namespace railmoor {
@@ -23,7 +25,14 @@ constexpr int kShortestCruise = 8;
 // Steps between looks for a camera coming near (half a second at the usual rate).
 constexpr int kCameraCheckSteps = 25;
 
+// Frames a drawing may lie back and still count: the looks come only every half second.
+constexpr int64_t kDrawnFrames = 30;
+
 bool InSightOfACamera(const engine::Vector3& at) {
+    // Where nothing is drawn (headless), no camera sees anything.
+    const int64_t drawn = engine::RenderStats::last().drawnFrame, now = engine::Time::frameCount();
+    if (drawn < 0 || drawn > now || drawn < now - kDrawnFrames)
+        return false;
     constexpr float kSight2 = NPCPathFollow::kSightDistance * NPCPathFollow::kSightDistance;
     for (const engine::Camera* camera : engine::Registry<engine::Camera>::All())
         if ((camera->transform().position() - at).SqrMagnitude() < kSight2)
