@@ -28,19 +28,23 @@ constexpr int kCameraCheckSteps = 25;
 // Frames a drawing may lie back and still count: the looks come only every half second.
 constexpr int64_t kDrawnFrames = 30;
 
-bool InSightOfACamera(const engine::Vector3& at) {
-    // Where nothing is drawn (headless), no camera sees anything.
+// Where nothing is drawn (headless) no camera sees anything.
+bool SeenByADrawnCamera(const engine::Vector3& at) {
     const int64_t drawn = engine::RenderStats::last().drawnFrame, now = engine::Time::frameCount();
     if (drawn < 0 || drawn > now || drawn < now - kDrawnFrames)
         return false;
+    return InSightOfACamera(at);
+}
+
+}  // namespace
+
+bool InSightOfACamera(const engine::Vector3& at) {
     constexpr float kSight2 = NPCPathFollow::kSightDistance * NPCPathFollow::kSightDistance;
     for (const engine::Camera* camera : engine::Registry<engine::Camera>::All())
         if ((camera->transform().position() - at).SqrMagnitude() < kSight2)
             return true;
     return false;
 }
-
-}  // namespace
 
 void NPCPathFollow::Start() {
     if (!npcPath || npcPath->listOfWayPoint.empty())
@@ -107,7 +111,7 @@ bool NPCPathFollow::CruiseStep(float dt) {
         self.localPosition() == cruise_.at && self.localRotation() == cruise_.rotation;
     if (untouched && --cruise_.checkIn <= 0) {
         cruise_.checkIn = kCameraCheckSteps;
-        if (InSightOfACamera(self.position()))
+        if (SeenByADrawnCamera(self.position()))
             cruise_.stepsLeft = 0;
     }
     if (!untouched || cruise_.stepsLeft <= 0) {
@@ -137,7 +141,7 @@ void NPCPathFollow::TryCruise(const engine::Vector3& here, const engine::Vector3
     if (engine::Vector3::Dot(forward, direction) <= 0 ||
         engine::Vector3::Cross(forward, direction).Magnitude() > kCruiseHeading)
         return;
-    if (InSightOfACamera(here))
+    if (SeenByADrawnCamera(here))
         return;
     const engine::Transform* parent = self.parent();
     const engine::Vector3 next = here + direction * stride;
