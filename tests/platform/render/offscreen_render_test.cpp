@@ -426,7 +426,8 @@ TEST_F(OffscreenRenderTest, EveryFogModeTintsTheFarBall) {
         SCOPED_TRACE(static_cast<int>(c.mode) + (c.fog ? 1 : 0) * 10);
         settings.fog = c.fog;
         settings.fogMode = c.mode;
-        const unsigned char* px = Shoot("fog").At(kWidth / 2, kHeight / 2);
+        Picture picture = Shoot("fog");
+        const unsigned char* px = picture.At(kWidth / 2, kHeight / 2);
         if (c.fog)
             EXPECT_GT(int{px[2]}, px[0] + 100) << int{px[0]} << "," << int{px[2]};
         else
