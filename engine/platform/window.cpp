@@ -30,14 +30,6 @@ void RequestContext() {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 }
 
-bool IsFullScreenKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat)
-        return false;
-    SDL_Keycode k = key.keysym.sym;
-    return k == SDLK_F11 ||
-           ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
-}
-
 }  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
@@ -137,8 +129,6 @@ void Window::Handle(const SDL_Event& event, Runtime& runtime) {
             runtime.RequestQuit();
             break;
         case SDL_KEYDOWN:
-            if (IsFullScreenKey(event.key))
-                Screen::SetFullScreen(!Screen::fullScreen());
             if (event.key.keysym.sym == SDLK_F4 && !event.key.repeat)
                 Debug::SetDrawingEnabled(!Debug::drawingEnabled());
             break;

@@ -1,8 +1,8 @@
 #pragma once
 // The game's window with its OpenGL context (3.3 core; ES 3.0 in a RAILMOOR_GLES build):
-// resizable, high-DPI aware, vsync as Screen asks (on by default) when the driver allows it. F11 or
-// Alt+Enter toggles full screen, F4 the debug lines; losing focus pauses the game's audio until
-// focus returns. Offscreen windows use SDL's offscreen driver (an EGL context, no display) for
+// resizable, high-DPI aware, vsync and full screen as Screen asks (vsync on by default) when the
+// driver allows it. F4 toggles the debug lines; losing focus pauses the game's audio until focus
+// returns. Offscreen windows use SDL's offscreen driver (an EGL context, no display) for
 // captures and tests.
 #include <SDL2/SDL.h>
 

@@ -151,6 +151,54 @@ TEST_F(SettingsScreenTest, AControlChipTakesTheNextKeyAndEscapeLeavesItAsItWas) 
     EXPECT_FALSE(std::filesystem::exists(PlayerMappingPath()));
 }
 
+TEST_F(SettingsScreenTest, TheFullScreenKeysChangeTheStoredSettingTheSwitchShows) {
+    // On file, so that commits are counted and a restart reads it again.
+    const std::filesystem::path store = folder / "prefs.sqlite";
+    engine::prefs::Open(store);
+    StartGame();
+    Tap(kStationGear);
+    EXPECT_EQ(ValueText(Setting::FullScreen), "OFF");
+    const auto toggled = [this](const std::string& key, const char* held) {
+        const int64_t commits = engine::prefs::CommitCount();
+        if (held)
+            engine::Input::SetKey(held, true);
+        Press(key);
+        if (held)
+            engine::Input::SetKey(held, false);
+        return engine::prefs::CommitCount() - commits;
+    };
+
+    EXPECT_EQ(toggled("f11", nullptr), 1);
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(engine::prefs::GetInt(keys::kSettingFullScreen), 1);
+    EXPECT_EQ(ValueText(Setting::FullScreen), "ON") << "the open screen shows it at once";
+
+    EXPECT_EQ(toggled("return", nullptr), 0) << "Enter alone is no full-screen key";
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(toggled("keypad enter", "right alt"), 1);
+    EXPECT_FALSE(engine::Screen::fullScreen());
+    EXPECT_EQ(ValueText(Setting::FullScreen), "OFF");
+    EXPECT_EQ(toggled("return", "left alt"), 1);
+    EXPECT_EQ(ValueText(Setting::FullScreen), "ON");
+
+    // A restart: a new process starts windowed and applies what the store holds.
+    engine::prefs::Close();
+    settings_testing::DefaultEngineState();
+    engine::prefs::Open(store);
+    ApplyStoredSettings();
+    EXPECT_TRUE(engine::Screen::fullScreen());
+
+    // A control row waiting for its key takes F11 as that key and leaves the screen alone.
+    Tap(std::string(kPanel) + "TabControls");
+    Tap(Control(0) + "/Binding");
+    Frames(1);
+    Press("f11");
+    EXPECT_EQ(KeyText(0), "F11");
+    EXPECT_TRUE(engine::Screen::fullScreen());
+    EXPECT_EQ(engine::prefs::GetInt(keys::kSettingFullScreen), 1);
+    engine::prefs::Close();
+}
+
 TEST_F(SettingsScreenTest, BothPagesFitTheScreenWithFullSizeTargetsAtEveryUiScale) {
     const struct {
         int width, height;

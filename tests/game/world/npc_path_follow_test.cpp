@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/world/npc_path.h"
 #include "game/world/npc_path_follow.h"
@@ -128,4 +130,103 @@ TEST_F(NpcPathTest, AWaypointOrPathThatGoesLeavesNoDanglingLink) {
     engine::DestroyImmediate(&path->gameObject());
     EXPECT_EQ(f->npcPath, nullptr);
     runtime.Frame(0.02);  // and the follower just stands
+}
+
+namespace {
+
+// Where each of three followers sharing one 60 x 20 m loop (two pause points) is at every
+// step over 80 s, and whether any of them cruised before and after `cameraFrom` seconds, from
+// when a camera stands in the loop's middle (never, when negative).
+struct FollowerTrace {
+    std::vector<Vector3> positions;
+    bool cruisedBefore = false, cruisedAfter = false;
+};
+
+FollowerTrace TraceFollowers(float cameraFrom) {
+    engine::Runtime runtime;
+    engine::GameObject* town = engine::CreateGameObject("Town");
+    town->transform().SetPosition({120, 3, -40});
+    town->transform().SetRotation(engine::Quaternion::Euler(0, 30, 0));
+    auto* path = engine::CreateGameObject("Path", &town->transform())->AddComponent<NPCPath>();
+    const std::vector<std::pair<Vector3, float>> corners{
+        {{0, 0, 0}, 0}, {{60, 0, 0}, 2}, {{60, 0, 20}, 0}, {{0, 0, 20}, 1.5f}};
+    for (const auto& [at, pause] : corners) {
+        engine::GameObject* point = engine::CreateGameObject("Point", &path->transform());
+        point->transform().SetLocalPosition(at);
+        auto* w = point->AddComponent<WayPoint>();
+        w->isPausePoint = pause > 0;
+        w->pauseTime = pause;
+    }
+    path->CollectChildWayPoints();
+    struct Setting {
+        Vector3 at;
+        int target;
+        float speed;
+        bool reverse, smooth;
+    };
+    std::vector<NPCPathFollow*> followers;
+    for (const Setting& s :
+         {Setting{{10, 0, 0}, 1, 1.3f, false, true}, Setting{{40, 0, 20}, 3, 7, false, true},
+          Setting{{0, 0, 12}, 0, 1.2f, true, false}}) {
+        engine::GameObject* object = engine::CreateGameObject("Walker", &town->transform());
+        object->transform().SetLocalPosition(s.at);
+        auto* f = object->AddComponent<NPCPathFollow>();
+        f->npcPath = path;
+        f->startWayPoint = s.target;
+        f->speed = s.speed;
+        f->reverse = s.reverse;
+        f->smooth = s.smooth;
+        f->rotationSpeed = 5;
+        followers.push_back(f);
+    }
+    engine::GameObject* camera = engine::CreateGameObject("Camera");
+    camera->transform().SetPosition(town->transform().TransformPoint({30, 2, 10}));
+    camera->AddComponent<engine::Camera>();
+    camera->SetActive(cameraFrom == 0);
+
+    FollowerTrace trace;
+    for (int step = 0; step < 4000; ++step) {
+        const float t = static_cast<float>(step) * 0.02f;
+        if (cameraFrom > 0 && t >= cameraFrom)
+            camera->SetActive(true);
+        runtime.Frame(0.02);
+        for (NPCPathFollow* f : followers) {
+            trace.positions.push_back(f->transform().position());
+            // The camera is looked for every half second.
+            (cameraFrom < 0 || t < cameraFrom + 0.5f ? trace.cruisedBefore : trace.cruisedAfter) |=
+                f->cruising();
+        }
+    }
+    return trace;
+}
+
+}  // namespace
+
+TEST(NpcPathCruiseTest, OutOfSightFollowersGoWhereTheFullStepTakesThem) {
+    const FollowerTrace seen = TraceFollowers(0);
+    EXPECT_FALSE(seen.cruisedBefore) << "in sight of a camera every step is the full one";
+    for (float cameraFrom : {-1.0f, 40.0f}) {
+        SCOPED_TRACE(cameraFrom);
+        const FollowerTrace trace = TraceFollowers(cameraFrom);
+        EXPECT_TRUE(trace.cruisedBefore);
+        EXPECT_FALSE(trace.cruisedAfter) << "a camera that comes near ends the cruising";
+        ASSERT_EQ(trace.positions.size(), seen.positions.size());
+        float worst = 0;
+        for (size_t i = 0; i < seen.positions.size(); ++i)
+            worst = std::max(worst, (trace.positions[i] - seen.positions[i]).Magnitude());
+        EXPECT_LT(worst, 0.02f) << "pauses, turns and arrivals as ever, 80 s on";
+    }
+}
+
+TEST_F(NpcPathTest, ACruisingFollowerMovedFromOutsideSetsOffFromWhereItWasPut) {
+    NPCPathFollow* f = Follower({0, 0, 0}, false);
+    for (int i = 0; i < 50 && !f->cruising(); ++i)
+        runtime.Frame(0.02);
+    ASSERT_TRUE(f->cruising());
+    ASSERT_EQ(f->wayPointIndex, 1);
+    const Vector3 put{5, 0, 7};
+    f->transform().SetPosition(put);
+    runtime.Frame(0.02);
+    const Vector3 toward = (Vector3{10, 0, 0} - put).Normalized();
+    EXPECT_TRUE(f->transform().position().ApproxEquals(put + toward * (5 * 0.02f), 1e-4f));
 }
