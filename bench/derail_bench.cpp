@@ -59,7 +59,8 @@ Convoy MakeConvoy(engine::Runtime& runtime) {
     convoy.locomotive = front->AddComponent<railmoor::VortTrainEngine>();
     convoy.bodies.push_back(front->GetComponent<engine::Rigidbody>());
     for (int i = 0; i < kWagons; ++i) {
-        engine::GameObject* car = Vehicle(*convoy.root, "Wagon", -kSpacing * (i + 1));
+        engine::GameObject* car =
+            Vehicle(*convoy.root, "Wagon", -kSpacing * static_cast<float>(i + 1));
         auto* joint = car->AddComponent<railmoor::TrainJoint>();
         joint->mainEngine = convoy.locomotive;
         convoy.locomotive->convoy.push_back(joint);

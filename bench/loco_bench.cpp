@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -19,15 +20,15 @@ using railmoor::VortTrainEngine;
 
 // A circle of 2000 samples, 2 km round, curving by 0.18 degrees per metre.
 TrainPath Loop() {
-    constexpr int kCount = 2000;
+    constexpr std::size_t kCount = 2000;
     constexpr double kRadius = 318.3;
     TrainPath path(kCount);
-    auto point = [](int i) {
-        double a = 2 * 3.14159265358979323846 * (i % kCount) / kCount;
+    auto point = [](std::size_t i) {
+        double a = 2 * 3.14159265358979323846 * static_cast<double>(i % kCount) / kCount;
         return engine::Vector3{static_cast<float>(kRadius * std::sin(a)), 0,
                                static_cast<float>(kRadius * std::cos(a))};
     };
-    for (int i = 0; i < kCount; ++i) {
+    for (std::size_t i = 0; i < kCount; ++i) {
         engine::Vector3 from = point(i), to = point(i + 1);
         path[i].position = from;
         path[i].rotation = engine::Quaternion::LookRotation(to - from);
@@ -35,7 +36,7 @@ TrainPath Loop() {
         path[i].curveIntensity = 360.0f / kCount / path[i].distance;
         path[i].normalDir = 1;
         path[i].horizont = 1;
-        path[i].inclination = 0.01f * static_cast<float>(std::sin(i * 0.05));
+        path[i].inclination = 0.01f * static_cast<float>(std::sin(static_cast<double>(i) * 0.05));
     }
     return path;
 }

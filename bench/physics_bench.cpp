@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -18,16 +19,18 @@ namespace {
 using engine::Vector3;
 
 constexpr float kDt = 0.02f;
-constexpr int kSamples = 512;
+constexpr std::size_t kSamples = 512;
 constexpr float kCell = 2.0f;  // a terrain tile of about a kilometre
 
 // Rolling hills, 512 x 512 samples, the grid starting at the origin.
 engine::HeightfieldCollider* Terrain() {
-    std::vector<float> heights(static_cast<size_t>(kSamples) * kSamples);
-    for (int z = 0; z < kSamples; ++z)
-        for (int x = 0; x < kSamples; ++x)
-            heights[static_cast<size_t>(z) * kSamples + x] =
-                20 * std::sin(0.013f * x) * std::cos(0.017f * z) + 3 * std::sin(0.21f * (x + z));
+    std::vector<float> heights(kSamples * kSamples);
+    for (std::size_t z = 0; z < kSamples; ++z)
+        for (std::size_t x = 0; x < kSamples; ++x) {
+            const auto fx = static_cast<float>(x), fz = static_cast<float>(z);
+            heights[z * kSamples + x] = 20 * std::sin(0.013f * fx) * std::cos(0.017f * fz) +
+                                        3 * std::sin(0.21f * (fx + fz));
+        }
     auto* terrain =
         engine::CreateGameObject("Terrain")->AddComponent<engine::HeightfieldCollider>();
     terrain->SetHeights(kSamples, kSamples, std::move(heights), {kCell, kCell});
@@ -49,7 +52,7 @@ void BM_StepWithKinematicTrain(benchmark::State& state) {
         auto* zone = engine::CreateGameObject("Zone")->AddComponent<engine::BoxCollider>();
         zone->isTrigger = true;
         zone->size = {40, 20, 40};
-        float a = 1.57f * i;
+        float a = 1.57f * static_cast<float>(i);
         zone->transform().SetPosition({512 + 300 * std::sin(a), 30, 512 + 300 * std::cos(a)});
     }
     engine::PhysicsWorld& world = engine::Physics::World();

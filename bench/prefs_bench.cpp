@@ -14,7 +14,8 @@ namespace {
 // About the size of a saved game: economy, convoys, wallet, achievements, camera poses.
 void FillSavedGame() {
     for (int i = 0; i < 400; ++i)
-        prefs::SetFloat("Corvane_Railmoor_2016-Stock-" + std::to_string(i), i * 0.5f);
+        prefs::SetFloat("Corvane_Railmoor_2016-Stock-" + std::to_string(i),
+                        static_cast<float>(i) * 0.5f);
     prefs::Save();
 }
 

@@ -67,7 +67,8 @@ void BM_ManyBoxes(benchmark::State& state) {
         for (int z = 0; z < side; ++z) {
             auto* object = CreateGameObject("Box");
             object->transform().SetPosition(
-                {(static_cast<float>(x) - side / 2.0f) * 3, 0.5f, static_cast<float>(z) * 3});
+                {(static_cast<float>(x) - static_cast<float>(side) / 2) * 3, 0.5f,
+                 static_cast<float>(z) * 3});
             Material m;
             m.color = Color::FromRgba8(static_cast<uint8_t>(90 + x * 3), 120,
                                        static_cast<uint8_t>(90 + z * 3));

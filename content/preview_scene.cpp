@@ -30,6 +30,7 @@
 #include "game/economy/citie_manager.h"
 #include "game/track/convoy_assembly.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -184,7 +185,7 @@ void Convoy(PreviewYard& yard, size_t k, float x) {
     engine->waypoints = &path;
     engine->SetWaypointIndex(kLocomotiveSample);
     loco.transform().SetPosition(path[kLocomotiveSample].position);
-    if (auto* lamp = loco.transform().Find("MeshPivot/Headlight"))
+    if (auto* lamp = loco.transform().Find(std::string(names::kMeshPivot) + "/Headlight"))
         lamp->gameObject().GetComponent<engine::Light>()->SetEnabled(true);
     std::vector<Wagon> slots;
     for (Model model : kWagonsBehind[k])

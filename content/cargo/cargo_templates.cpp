@@ -11,6 +11,7 @@
 #include "engine/resources/templates.h"
 #include "game/economy/goods_controller.h"
 #include "game/world/passenger_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::cargo {
 namespace {
@@ -166,8 +167,8 @@ void Passenger(GameObject& root, Color coat, Color trousers, Color hair) {
     body.Box({0.18f, 1.05f, -0.2f}, {0.12f, 0.3f, 0.28f}, Color::FromRgba8(80, 60, 44));  // bag
     KitObject(&root.transform(), "Body", body);
     for (const auto& [name, x, arm] :
-         {std::tuple{"LegL", -0.11f, false}, std::tuple{"LegR", 0.11f, false},
-          std::tuple{"ArmL", -0.29f, true}, std::tuple{"ArmR", 0.29f, true}}) {
+         {std::tuple{names::kLegL, -0.11f, false}, std::tuple{names::kLegR, 0.11f, false},
+          std::tuple{names::kArmL, -0.29f, true}, std::tuple{names::kArmR, 0.29f, true}}) {
         GameObject* limb = engine::CreateGameObject(name, &root.transform());
         limb->transform().SetLocalPosition({x, arm ? 1.46f : 0.9f, 0});
         MeshKit kit;

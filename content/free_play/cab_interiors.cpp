@@ -9,6 +9,7 @@
 #include "game/cameras/cab_gauge.h"
 #include "game/cameras/camera_controller.h"
 #include "game/data/train.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -38,7 +39,7 @@ void Gauge(GameObject& cab, const std::string& name, const Vector3& centre, floa
     gauge->AddComponent<CabGauge>()->reading = reading;
     MeshKit needle;
     parts::GaugeNeedle(needle, radius * 0.8f, kNeedle);
-    KitObject(&gauge->transform(), "Needle", needle, false);
+    KitObject(&gauge->transform(), names::kNeedle, needle, false);
 }
 
 GameObject& NewCab(engine::Transform& eye, const char* name) {

@@ -29,6 +29,7 @@
 #include "game/menus/mini_map_no_money_bhehaviour.h"
 #include "game/menus/mini_map_pause_behaviour.h"
 #include "game/menus/mini_map_updade_status_to_ui_behaviour.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -48,8 +49,8 @@ GameObject* MapFrame(GameObject& canvas, MiniMapMenuManager& hub) {
     Rect(*map).Stretch(120, 90, 120, 90);
     AddLabel(*Element(*map, "Title", anchor::kTop, {0, -24}, {800, 60}), "RAILWAY MAP",
              theme::kTitleSize, theme::kText);
-    IconButtonParts close = IconButton(*map, "ButtonClose", anchor::kTopRight, {-24, -24}, 100,
-                                       HudArt::IconClose, theme::kRed);
+    IconButtonParts close = IconButton(*map, names::kButtonClose, anchor::kTopRight, {-24, -24},
+                                       100, HudArt::IconClose, theme::kRed);
     close.object->AddComponent<engine::Button>()->onClick.AddListener(map,
                                                                       [&hub] { hub.OnMenuShow(); });
     return map;
@@ -115,8 +116,8 @@ engine::Text* DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail
     detail.statusPanel = status;
     detail.productContent = Tab(*status, MiniMapDetailShowBehaviour::kProductionToggle,
                                 MiniMapDetailShowBehaviour::kProductionScrollView, "PRODUCTION", 0);
-    detail.deliveryContent =
-        Tab(*status, "DeliveryToggle", ButtonSelectLetters::kDeliveryScrollView, "DELIVERY", 320);
+    detail.deliveryContent = Tab(*status, names::kDeliveryToggle,
+                                 ButtonSelectLetters::kDeliveryScrollView, "DELIVERY", 320);
     detail.upgradeContent = Tab(*status, "UpgradeToggle", "Upgrade Scroll View", "UPGRADES", 640);
     BuildDetailCards(*panel, *detail.productContent, *detail.deliveryContent,
                      *detail.upgradeContent);
@@ -124,10 +125,10 @@ engine::Text* DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail
                                          {420, 90}, "UPGRADE", theme::kGreen, HudArt::IconCash);
     detail.upgradeButton = upgrade.button;
     upgrade.object->AddComponent<ButtonUpgradeCity>()->detail = &detail;
-    upgrade.button->onClick.AddMessage(upgrade.object, "OnPointerClick");
+    upgrade.button->onClick.AddMessage(upgrade.object, messages::kOnPointerClick);
     // The station view closes the way it opened.
-    IconButtonParts close = IconButton(*panel, "ButtonClose", anchor::kTopRight, {-24, -24}, 100,
-                                       HudArt::IconClose, theme::kRed);
+    IconButtonParts close = IconButton(*panel, names::kButtonClose, anchor::kTopRight, {-24, -24},
+                                       100, HudArt::IconClose, theme::kRed);
     close.object->AddComponent<engine::Button>()->onClick.AddListener(
         panel, [&hub] { hub.CloseDetail(); });
     detail.cashText =
@@ -150,7 +151,7 @@ engine::Text* DetailPanel(GameObject& canvas, MiniMapDetailShowBehaviour& detail
 }  // namespace
 
 MiniMapMenuManager* BuildControlCanvas(engine::Scene& scene) {
-    engine::Canvas* canvas = MakeCanvas(scene, "ControlCanvas", 20);
+    engine::Canvas* canvas = MakeCanvas(scene, names::kControlCanvas, 20);
     GameObject& object = canvas->gameObject();
     auto* cash = object.AddComponent<engine::AudioSource>();
     cash->clip = engine::AudioClip::Load("sounds/cash_register");

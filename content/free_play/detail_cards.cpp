@@ -16,6 +16,7 @@
 #include "game/menus/card_face.h"
 #include "game/menus/card_production_behaviour.h"
 #include "game/menus/icon_repository.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -42,8 +43,8 @@ Tile CardTile(engine::RectTransform& content, const std::string& name, int slot)
     GameObject* disc = Element(*card, "IconDisc", anchor::kTop, {0, -24}, {120, 120});
     AddPicture(*disc, HudArt::Disc, theme::kPanelDeep);
     engine::Image* icon = AddPicture(*Fill(*disc, "Icon", 14), HudArt::IconPlus, theme::kText);
-    AddLabel(*Element(*card, "Cargo", anchor::kTop, {0, -154}, {340, 50}), "", theme::kLabelSize,
-             theme::kGold);
+    AddLabel(*Element(*card, names::kCardCargo, anchor::kTop, {0, -154}, {340, 50}), "",
+             theme::kLabelSize, theme::kGold);
     return {card, icon};
 }
 
@@ -81,11 +82,11 @@ void LockedOverlay(GameObject& card) {
 void ProductionCard(engine::RectTransform& content, int slot, int position, bool preview) {
     Tile tile = CardTile(content, "ProductionCard" + std::to_string(slot), position);
     if (!preview)
-        Figure(*tile.card, "CurrentCapacity", "IN STOCK", 0);
-    Figure(*tile.card, "MaxCapacity", preview ? "MORE ROOM" : "LIMIT", preview ? 0 : 1,
+        Figure(*tile.card, names::kCardCurrentCapacity, "IN STOCK", 0);
+    Figure(*tile.card, names::kCardMaxCapacity, preview ? "MORE ROOM" : "LIMIT", preview ? 0 : 1,
            Column::Left);
-    Figure(*tile.card, "TonPerHour", preview ? "MORE PER HOUR" : "PER HOUR", preview ? 0 : 1,
-           Column::Right);
+    Figure(*tile.card, names::kCardTonPerHour, preview ? "MORE PER HOUR" : "PER HOUR",
+           preview ? 0 : 1, Column::Right);
     auto* card = tile.card->AddComponent<CardProductionBehaviour>();
     card->iconImage = tile.icon;
     if (!preview) {
@@ -97,9 +98,9 @@ void ProductionCard(engine::RectTransform& content, int slot, int position, bool
 
 void DeliveryCard(engine::RectTransform& content, int card, int position, bool preview) {
     Tile tile = CardTile(content, "DeliveryCard" + std::to_string(card), position);
-    Figure(*tile.card, "Price", preview ? "PRICE RISE PER TON" : "PRICE X ON BOARD", 0);
+    Figure(*tile.card, names::kCardPrice, preview ? "PRICE RISE PER TON" : "PRICE X ON BOARD", 0);
     if (!preview)
-        Figure(*tile.card, "Result", "YOU EARN", 1);
+        Figure(*tile.card, names::kCardResult, "YOU EARN", 1);
     auto* behaviour = tile.card->AddComponent<CardDeliveryBehaviour>();
     behaviour->iconImage = tile.icon;
     if (!preview) {

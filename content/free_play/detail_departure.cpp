@@ -8,6 +8,7 @@
 #include "game/menus/deppart_button.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -21,7 +22,7 @@ void PutDepartureInDetailPanel(DeppartButton& departure, MiniMapMenuManager& hub
     // In the footer, between the cash and the upgrade's price.
     PillButtonParts depart = PillButton(panel, "ButtonDepart", anchor::kBottom, {-150, 26},
                                         {300, 90}, "DEPART", theme::kGreen, HudArt::IconDepart);
-    depart.button->onClick.AddMessage(&departure.gameObject(), "OnDepart");
+    depart.button->onClick.AddMessage(&departure.gameObject(), messages::kOnDepart);
     departure.gameObject().AddComponent<HiddenBehindPanel>()->panel = &panel;
 }
 

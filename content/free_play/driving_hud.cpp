@@ -22,6 +22,7 @@
 #include "game/track/button_safe_brake.h"
 #include "game/track/custom_ui_button.h"
 #include "game/track/game_hud_slider_event_handler.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -66,21 +67,22 @@ void Controls(GameObject& panel) {
     // Shading along the bottom edge keeps the gauges readable over a bright ground.
     EdgeShade(panel, "TopShade", true, 220, {0, 0, 0, 0.3f});
     EdgeShade(panel, "BottomShade", false, 300, {0, 0, 0, 0.4f});
-    DriveLever(panel, "sliderThrottle", anchor::kBottomLeft, {70, 110}, "THROTTLE", theme::kGreen);
-    DriveLever(panel, "sliderBrake", anchor::kBottomRight, {-70, 110}, "BRAKE", theme::kRed);
+    DriveLever(panel, names::kSliderThrottle, anchor::kBottomLeft, {70, 110}, "THROTTLE",
+               theme::kGreen);
+    DriveLever(panel, names::kSliderBrake, anchor::kBottomRight, {-70, 110}, "BRAKE", theme::kRed);
 
     // The right thumb's column beside the brake: safe brake, horn, bell.
-    HudButton safe = DriveButton(panel, "ButtonSafeBrake", anchor::kBottomRight, {-250, 120},
+    HudButton safe = DriveButton(panel, names::kButtonSafeBrake, anchor::kBottomRight, {-250, 120},
                                  HudArt::IconBrake, theme::kRed, true, "SAFE BRAKE");
     auto* safe_brake = safe.object->AddComponent<ButtonSafeBrake>();
     safe_brake->iconButton = safe.icon;
     safe_brake->imgsBrake = {HudSprite(HudArt::IconBrake), HudSprite(HudArt::IconBrake)};
-    HudButton horn = DriveButton(panel, "ButtonHorn", anchor::kBottomRight, {-250, 300},
+    HudButton horn = DriveButton(panel, names::kButtonHorn, anchor::kBottomRight, {-250, 300},
                                  HudArt::IconHorn, theme::kOrange, false, "HORN");
     auto* horn_handler = horn.object->AddComponent<ButtonHorn>();
     horn_handler->iconButton = horn.icon;
     horn_handler->imgsHorn = {HudSprite(HudArt::IconHorn), HudSprite(HudArt::IconHornSounding)};
-    HudButton bell = DriveButton(panel, "ButtonBell", anchor::kBottomRight, {-250, 480},
+    HudButton bell = DriveButton(panel, names::kButtonBell, anchor::kBottomRight, {-250, 480},
                                  HudArt::IconBell, theme::kGold, false, "BELL");
     auto* bell_handler = bell.object->AddComponent<ButtonBell>();
     bell_handler->iconButton = bell.icon;
@@ -98,8 +100,8 @@ void Controls(GameObject& panel) {
     hook_handler->iconButton = hook.icon;
     hook_handler->imgsHook = {HudSprite(HudArt::IconHook), HudSprite(HudArt::IconHookOut)};
 
-    DriveButton(panel, "ButtonChangeCamera", anchor::kTopRight, {-36, -36}, HudArt::IconCamera,
-                theme::kBlue, false, "VIEW");
+    DriveButton(panel, names::kButtonChangeCamera, anchor::kTopRight, {-36, -36},
+                HudArt::IconCamera, theme::kBlue, false, "VIEW");
 
     GaugeParts speed = Gauge(panel, "SpeedometerBackground", "TextSpeedometer", anchor::kBottom,
                              {-180, 24}, 340, "KM/H");

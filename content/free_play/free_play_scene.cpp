@@ -33,6 +33,7 @@
 #include "game/menus/slider_zoom_controller_behaviour.h"
 #include "game/track/custom_ui_button.h"
 #include "game/track/keyboard_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -59,8 +60,8 @@ engine::Camera* BuildMainCamera(Scene& scene) {
 }
 
 void WireDrivingViewButton(const DrivingHud& driving) {
-    if (engine::Transform* view =
-            driving.root->transform().Find("Canvas/Panel/ButtonChangeCamera")) {
+    if (engine::Transform* view = driving.root->transform().Find(std::string("Canvas/Panel/") +
+                                                                 names::kButtonChangeCamera)) {
         view->gameObject().AddComponent<ButtonChangeCamera>();
         view->gameObject().GetComponent<CustomUiButton>()->eventTarget = &view->gameObject();
     }
@@ -120,7 +121,7 @@ void Controllers(Scene& scene) {
     pause->gameHUD = driving.root;
     pause->gpsConfig = hub->MapScroll->GetComponent<SliderZoomControllerBehaviour>();
     driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(driving.pauseButton,
-                                                                            "OnGamePause");
+                                                                            messages::kOnGamePause);
     hub->GetComponent<FreePlayBackKey>()->pauseButton = pause;
     WireDrivingViewButton(driving);
 }

@@ -17,6 +17,7 @@
 #include "game/menus/mini_map_menu_active_behaviour.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/slider_zoom_controller_behaviour.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -120,9 +121,10 @@ SliderZoomControllerBehaviour* BuildMapView(GameObject& map, MiniMapMenuManager&
     zoom->content = &Rect(*content);
     zoom->imageManager = images;
     zoom->trainIcon = &Rect(*pin);
-    zoom->buttonZoomIn = ZoomButton(map, "ButtonZoomIn", 70, HudArt::IconPlus, map, "ZoomIn");
+    zoom->buttonZoomIn =
+        ZoomButton(map, "ButtonZoomIn", 70, HudArt::IconPlus, map, messages::kZoomIn);
     zoom->buttonZoomOut =
-        ZoomButton(map, "ButtonZoomOut", -70, HudArt::IconArrowLeft, map, "ZoomOut");
+        ZoomButton(map, "ButtonZoomOut", -70, HudArt::IconArrowLeft, map, messages::kZoomOut);
     auto* gestures = map.AddComponent<MapZoomGestures>();
     gestures->zoom = zoom;
     gestures->viewport = &Rect(*view);
@@ -131,7 +133,7 @@ SliderZoomControllerBehaviour* BuildMapView(GameObject& map, MiniMapMenuManager&
         PillButton(map, "ButtonLastStation", anchor::kBottomLeft, {30, 24}, {400, 84},
                    "LAST STATION", theme::kOrange, HudArt::IconArrowLeft);
     last.object->AddComponent<ButtonActiveMap>();
-    last.button->onClick.AddMessage(last.object, "ReturnToLastStation");
+    last.button->onClick.AddMessage(last.object, messages::kReturnToLastStation);
     last.object->SetActive(false);
     marker->lastStationButton = last.object;
     return zoom;

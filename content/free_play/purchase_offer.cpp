@@ -12,6 +12,7 @@
 #include "game/menus/mini_map_city_buy_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -86,11 +87,11 @@ void BuildPurchaseOffer(GameObject& canvas, MiniMapMenuManager& hub, ImageMiniMa
     PillButtonParts confirm = PillButton(*offer, "ButtonBuy", anchor::kBottom, {130, 30}, {340, 96},
                                          "BUY", theme::kGreen, HudArt::IconCash);
     confirm.object->AddComponent<ButtonBuyCity>();
-    confirm.button->onClick.AddMessage(confirm.object, "OnBuy");
-    PillButtonParts cancel = PillButton(*offer, "ButtonExit", anchor::kBottom, {-230, 30},
+    confirm.button->onClick.AddMessage(confirm.object, messages::kOnBuy);
+    PillButtonParts cancel = PillButton(*offer, names::kButtonExit, anchor::kBottom, {-230, 30},
                                         {300, 96}, "NOT NOW", theme::kRed, HudArt::IconClose);
     cancel.object->AddComponent<ButtonBuyCity>();
-    cancel.button->onClick.AddMessage(cancel.object, "OnExit");
+    cancel.button->onClick.AddMessage(cancel.object, messages::kOnExit);
     menu->SetActive(false);
 }
 

@@ -17,6 +17,7 @@
 #include "toolkit/ads/nuv_canvas_resizer.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 #include "toolkit/social/nuv_social.h"
 
 namespace railmoor {
@@ -26,18 +27,19 @@ using engine::GameObject;
 using namespace ui_kit;
 
 constexpr float kFilmRouteStep = 25;
-constexpr const char* kFuelVideoButton = "ButtonFuelVideo";
+constexpr const char* kFuelVideoButton = names::kButtonFuelVideo;
 
 // The fuel panel opens from the gauge as well as from an empty departure, and offers a film.
 void FuelOffer(ButtonFuel& gauge, NuvInAppsManager& manager) {
     GameObject* panel = gauge.panelFuel;
     if (!panel)
         return;
-    engine::Transform* close = panel->transform().Find("ButtonClose");
+    engine::Transform* close = panel->transform().Find(names::kButtonClose);
     if (close)
         Rect(close->gameObject()).SetAnchoredPosition({190, 30});
-    PillButtonParts watch = PillButton(*panel, "ButtonWatchVideo", anchor::kBottom, {-170, 30},
-                                       {340, 90}, "WATCH  +1 FUEL", theme::kGold, HudArt::IconFuel);
+    PillButtonParts watch =
+        PillButton(*panel, names::kButtonWatchVideo, anchor::kBottom, {-170, 30}, {340, 90},
+                   "WATCH  +1 FUEL", theme::kGold, HudArt::IconFuel);
     watch.button->onClick.AddListener(&manager, [&manager] { manager.ShowRewardedFuel(); });
     engine::Transform* title = panel->transform().Find("Title");
     engine::Text* titleText = title ? title->gameObject().GetComponent<engine::Text>() : nullptr;
@@ -64,7 +66,7 @@ void FuelOffer(ButtonFuel& gauge, NuvInAppsManager& manager) {
 // Behind the cash panel's plus button: watch a film for cash.
 GameObject* CashOffer(GameObject& canvas, NuvInAppsManager& manager) {
     GameObject* panel =
-        Panel(canvas, "PanelCash", anchor::kCenter, {0, 40}, {760, 380}, theme::kPanelDeep);
+        Panel(canvas, names::kPanelCash, anchor::kCenter, {0, 40}, {760, 380}, theme::kPanelDeep);
     GameObject* icon = Element(*panel, "Icon", anchor::kTop, {0, -30}, {110, 110});
     AddPicture(*icon, HudArt::Disc, theme::kGreenDeep);
     AddPicture(*Fill(*icon, "Glyph", 22), HudArt::IconCash, theme::kText);
@@ -72,8 +74,9 @@ GameObject* CashOffer(GameObject& canvas, NuvInAppsManager& manager) {
              theme::kTitleSize, theme::kText);
     AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {700, 40}),
              "WATCH A SHORT FILM OF THE RAILWAY FOR $500", theme::kSmallSize, theme::kTextDim);
-    PillButtonParts watch = PillButton(*panel, "ButtonWatchVideo", anchor::kBottom, {-170, 30},
-                                       {340, 90}, "WATCH  +$500", theme::kGold, HudArt::IconCash);
+    PillButtonParts watch =
+        PillButton(*panel, names::kButtonWatchVideo, anchor::kBottom, {-170, 30}, {340, 90},
+                   "WATCH  +$500", theme::kGold, HudArt::IconCash);
     watch.button->onClick.AddListener(&manager, [&manager] { manager.ShowRewardedCash(); });
     // The player's own choice: no films after departures, kept in the store.
     PillButtonParts films = PillButton(*panel, "ButtonDepartureFilms", anchor::kTopRight,
@@ -90,8 +93,8 @@ GameObject* CashOffer(GameObject& canvas, NuvInAppsManager& manager) {
             social->SetSpendProbability(!social->spendProbability);
         showChoice();
     });
-    PillButtonParts close = PillButton(*panel, "ButtonClose", anchor::kBottom, {190, 30}, {300, 90},
-                                       "CLOSE", theme::kBlue);
+    PillButtonParts close = PillButton(*panel, names::kButtonClose, anchor::kBottom, {190, 30},
+                                       {300, 90}, "CLOSE", theme::kBlue);
     close.button->onClick.AddListener(panel, [panel] { panel->SetActive(false); });
     panel->SetActive(false);
     return panel;

@@ -26,6 +26,7 @@
 #include "game/menus/deppart_button.h"
 #include "game/menus/image_repository.h"
 #include "game/menus/scene_switch_button.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -87,7 +88,7 @@ ButtonFuel* FuelGauge(GameObject& group) {
 GameObject* NoFuelPanel(GameObject& canvas) {
     // Wide enough that the longest line keeps a clear margin from the edges.
     GameObject* panel =
-        Panel(canvas, "PanelFuel", anchor::kCenter, {0, 40}, {960, 380}, theme::kPanelDeep);
+        Panel(canvas, names::kPanelFuel, anchor::kCenter, {0, 40}, {960, 380}, theme::kPanelDeep);
     GameObject* icon = Element(*panel, "Icon", anchor::kTop, {0, -30}, {110, 110});
     AddPicture(*icon, HudArt::Disc, theme::kRed);
     AddPicture(*Fill(*icon, "Glyph", 22), HudArt::IconFuel, theme::kText);
@@ -95,8 +96,8 @@ GameObject* NoFuelPanel(GameObject& canvas) {
              theme::kTitleSize, theme::kText);
     AddLabel(*Element(*panel, "Hint", anchor::kTop, {0, -220}, {840, 40}),
              "EVERY STATION YOU REACH GIVES YOU ONE FUEL BACK", theme::kSmallSize, theme::kTextDim);
-    PillButtonParts close =
-        PillButton(*panel, "ButtonClose", anchor::kBottom, {0, 30}, {300, 90}, "OK", theme::kBlue);
+    PillButtonParts close = PillButton(*panel, names::kButtonClose, anchor::kBottom, {0, 30},
+                                       {300, 90}, "OK", theme::kBlue);
     close.button->onClick.AddListener(panel, [panel] { panel->SetActive(false); });
     panel->SetActive(false);
     return panel;
@@ -110,7 +111,7 @@ void Carousel(GameObject& bottom, StationHud& hud) {
         auto* train_button = card->AddComponent<ButtonTrain>();
         train_button->index = static_cast<int>(i);
         train_button->trainName = std::string(kTrainRoster[i].shortName);
-        card->GetComponent<engine::Button>()->onClick.AddMessage(card, "OnSelectTrain");
+        card->GetComponent<engine::Button>()->onClick.AddMessage(card, messages::kOnSelectTrain);
     }
     hud.trainScroll = carousel.scroll;
     hud.trainScrollContent = carousel.content;
@@ -118,7 +119,7 @@ void Carousel(GameObject& bottom, StationHud& hud) {
 
 // The wagon slots of the selected train, sliding in beside its card.
 GameObject* SlotPanel(GameObject& bottom) {
-    GameObject* panel = Element(bottom, "WagonAttachedPanel", {{0, 0}, {0, 1}, {0, 0.5f}},
+    GameObject* panel = Element(bottom, names::kWagonAttachedPanel, {{0, 0}, {0, 1}, {0, 0.5f}},
                                 {kSlotPanelClosedX, 0}, {kSlotPanelWidth, -30});
     AddPicture(*panel, HudArt::Panel, theme::kPanel, 1.5f);
     auto* pictures = panel->AddComponent<ImageRepository>();
@@ -154,7 +155,7 @@ DeppartButton* DepartButton(GameObject& canvas) {
     departure->icons = {HudSprite(HudArt::IconDepart), HudSprite(HudArt::IconDepart),
                         HudSprite(HudArt::IconResume)};
     departure->deppartImage = icon;
-    button->onClick.AddMessage(object, "OnDepart");
+    button->onClick.AddMessage(object, messages::kOnDepart);
     // The signal: a dark housing with a red and a green lamp over the button.
     GameObject* signal = Element(*object, "Signal", anchor::kTop, {0, 120}, {170, 86});
     AddPicture(*signal, HudArt::Pill, theme::kPanelDeep, 64 / 86.0f);
@@ -199,7 +200,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
         PillButton(*left, "ButtonLastStation", anchor::kTopLeft, {36, -260}, {400, 84},
                    "LAST STATION", theme::kOrange, HudArt::IconArrowLeft);
     last.object->AddComponent<ButtonActiveMap>();
-    last.button->onClick.AddMessage(last.object, "ReturnToLastStation");
+    last.button->onClick.AddMessage(last.object, messages::kReturnToLastStation);
     last.object->SetActive(false);
     GameObject* right = Fill(*banner, "MoveToRightAnims");
     IconButtonParts map = IconButton(*right, "MiniMapButton", anchor::kTopRight, {-36, -24}, 112,
@@ -212,7 +213,7 @@ StationHud BuildStationHud(engine::Scene& scene) {
                                           {350, 96}, "MISSIONS", theme::kGold, HudArt::IconStar);
     auto* to_missions = missions.object->AddComponent<SceneSwitchButton>();
     to_missions->sceneName = std::string(kMissionMenuSceneName);
-    missions.button->onClick.AddMessage(missions.object, "OnSwitchScene");
+    missions.button->onClick.AddMessage(missions.object, messages::kOnSwitchScene);
     BuildStationRoutePanel(*right);
 
     GameObject* title =
@@ -230,8 +231,8 @@ StationHud BuildStationHud(engine::Scene& scene) {
     Carousel(*bottom, hud);
     hud.wagonAttachedPanel = SlotPanel(*bottom);
     // The wagon drop-down of the slot panel; it opens over the carousel when a slot is pressed.
-    hud.wagonSelectionPanel =
-        Element(canvas, "WagonSelectionPanel", anchor::kBottom, {0, kBottomHeight + 40}, {0, 0});
+    hud.wagonSelectionPanel = Element(canvas, names::kWagonSelectionPanel, anchor::kBottom,
+                                      {0, kBottomHeight + 40}, {0, 0});
 
     GameObject* animation = Element(canvas, "AnimationMode", anchor::kStretch, {}, {});
     AddLabel(*Element(*animation, "Caption", anchor::kCenter, {0, 260}, {1200, 80}), "ALL ABOARD!",

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/menus/button_change_station.h"
 #include "game/menus/button_rotate_train.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -41,8 +42,9 @@ void BuildStationRoutePanel(GameObject& group) {
     GameObject* arrow = Element(*panel, "TrainArrow", anchor::kTop, {0, -46}, {90, 90});
     AddPicture(*arrow, HudArt::IconTrain, theme::kText)->raycastTarget = false;
     rotate->trainArrow = &arrow->transform();
-    Arrow(*panel, "ButtonToLeft", {-140, 54}, 96, HudArt::IconArrowLeft, *panel, "ToLeft");
-    Arrow(*panel, "ButtonToRight", {140, 54}, 96, HudArt::IconArrowRight, *panel, "ToRight");
+    Arrow(*panel, "ButtonToLeft", {-140, 54}, 96, HudArt::IconArrowLeft, *panel, messages::kToLeft);
+    Arrow(*panel, "ButtonToRight", {140, 54}, 96, HudArt::IconArrowRight, *panel,
+          messages::kToRight);
 
     AddLabel(*Element(*panel, "StationCaption", anchor::kTop, {0, -150}, {400, 30}), "MOVE TO",
              theme::kSmallSize - 4, theme::kGold);
@@ -51,7 +53,7 @@ void BuildStationRoutePanel(GameObject& group) {
                                     {290, 96}, "", theme::kOrange);
     auto* station = go.object->AddComponent<ButtonChangeStation>();
     station->txtCityName = go.label;
-    go.button->onClick.AddMessage(go.object, "OnButtonClicked");
+    go.button->onClick.AddMessage(go.object, messages::kOnButtonClicked);
     choice->station = station;
     choice->go = go.button;
     Arrow(*panel, "ButtonStationPrevious", {-205, -85}, 96, HudArt::IconArrowLeft, *panel,

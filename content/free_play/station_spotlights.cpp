@@ -9,6 +9,7 @@
 #include "engine/resources/templates.h"
 #include "game/cameras/face_camera.h"
 #include "game/world/spot_light_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -33,7 +34,7 @@ void BuildSpotlight(engine::GameObject& root) {
                  Color::FromRgba8(40, 42, 46));
     KitObject(&root.transform(), "Mast", mast, true, 0.3f);
 
-    engine::GameObject* lamp = engine::CreateGameObject("Lamp", &root.transform());
+    engine::GameObject* lamp = engine::CreateGameObject(names::kLamp, &root.transform());
     lamp->transform().SetLocalPosition({0, kMastHeight + 0.2f, 0.6f});
     // Down onto the platform and the track in front of it.
     lamp->transform().SetLocalRotation(Quaternion::Euler(48, 0, 0));

@@ -17,6 +17,7 @@
 #include "game/menus/wagon_confirm_selector_behaviour.h"
 #include "game/menus/wagon_percentage_indicator.h"
 #include "game/menus/wagon_selector_behaviour.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -81,19 +82,19 @@ void BuildWagonShop(const StationHud& hud, GameObject& controller) {
     PillButtonParts couple = PillButton(*price, "ButtonCouple", anchor::kLeft, {-250, 0}, {230, 56},
                                         "COUPLE", theme::kBlue, HudArt::IconWagon);
     couple.object->AddComponent<SwapButton>();
-    couple.button->onClick.AddMessage(couple.object, "OnClick");
+    couple.button->onClick.AddMessage(couple.object, messages::kOnClick);
     engine::Text* priceText =
         AddLabel(*Element(*price, "PriceText", anchor::kLeft, {20, 0}, {230, 50}), "",
                  theme::kLabelSize, theme::kGold, engine::TextAnchor::MiddleLeft);
     PillButtonParts buy = PillButton(*price, "ButtonBuy", anchor::kRight, {-6, 0}, {200, 56}, "BUY",
                                      theme::kGreen, HudArt::IconCash);
     buy.object->AddComponent<ButtonBuyBehaviour>();
-    buy.button->onClick.AddMessage(buy.object, "OnPointerClick");
-    IconButtonParts close = IconButton(*panel, "ButtonClose", anchor::kTopRight, {-20, -4}, 96,
-                                       HudArt::IconClose, theme::kRed);
+    buy.button->onClick.AddMessage(buy.object, messages::kOnPointerClick);
+    IconButtonParts close = IconButton(*panel, names::kButtonClose, anchor::kTopRight, {-20, -4},
+                                       96, HudArt::IconClose, theme::kRed);
     auto* closeButton = close.object->AddComponent<engine::Button>();
     closeButton->targetGraphic = close.face;
-    closeButton->onClick.AddMessage(&controller, "ClosePanel");
+    closeButton->onClick.AddMessage(&controller, messages::kClosePanel);
 
     // Under the list, pointing down at the slot being edited.
     GameObject* indicator =

@@ -18,6 +18,7 @@
 #include "game/menus/main_menu_controller.h"
 #include "game/menus/scene_switch_button.h"
 #include "game/missions/train_config.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -92,8 +93,9 @@ void TravelPlanner(GameObject& ui, MainMenuController& controller) {
             theme::kTouchTarget, direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight,
             theme::kBlue);
         Press(*arrow.object, arrow.face)
-            ->onClick.AddMessage(&controller.gameObject(),
-                                 direction < 0 ? "OnLeftButtonClick" : "OnRightButtonClick");
+            ->onClick.AddMessage(&controller.gameObject(), direction < 0
+                                                               ? messages::kOnLeftButtonClick
+                                                               : messages::kOnRightButtonClick);
         controller.routeArrows.push_back(arrow.object);
     }
     GameObject* badge = Element(*planner, "Locker", anchor::kTopRight, {-24, -16}, {200, 56});
@@ -109,7 +111,7 @@ void TopBar(GameObject& ui, MainMenuController& controller) {
                    theme::kBlue, HudArt::IconArrowLeft);
     free_play.object->AddComponent<SceneSwitchButton>()->sceneName =
         std::string(kFreePlaySceneName);
-    free_play.button->onClick.AddMessage(free_play.object, "OnSwitchScene");
+    free_play.button->onClick.AddMessage(free_play.object, messages::kOnSwitchScene);
 
     GameObject* title = Panel(ui, "TrainTitle", anchor::kTop, {0, -26}, {520, 110}, theme::kPanel);
     AddLabel(*Element(*title, "Caption", anchor::kTop, {0, -8}, {500, 30}), "MISSIONS",
@@ -120,12 +122,12 @@ void TopBar(GameObject& ui, MainMenuController& controller) {
     IconButtonParts fuel = IconButton(ui, "ButtonFuel", anchor::kTopRight, {-36, -24}, 112,
                                       HudArt::IconFuel, theme::kOrange);
     Press(*fuel.object, fuel.face)
-        ->onClick.AddMessage(&controller.gameObject(), "OnFuelButtonClick");
+        ->onClick.AddMessage(&controller.gameObject(), messages::kOnFuelButtonClick);
     controller.fuelButton = fuel.object;
     IconButtonParts quit = IconButton(ui, "ButtonQuit", anchor::kTopRight, {-172, -24}, 112,
                                       HudArt::IconClose, theme::kRed);
     Press(*quit.object, quit.face)
-        ->onClick.AddMessage(&controller.gameObject(), "OnQuitButtonClick");
+        ->onClick.AddMessage(&controller.gameObject(), messages::kOnQuitButtonClick);
     controller.quitButton = quit.object;
 }
 
@@ -138,7 +140,8 @@ void DepartNow(GameObject& ui, MainMenuController& controller) {
     AddLabel(
         *Element(*object, "Caption", anchor::kCenter, {0, -kDepartDiameter * 0.36f}, {200, 30}),
         "DEPART NOW", theme::kSmallSize - 4, theme::kText);
-    Press(*object, face)->onClick.AddMessage(&controller.gameObject(), "OnDepartNowButtonClick");
+    Press(*object, face)
+        ->onClick.AddMessage(&controller.gameObject(), messages::kOnDepartNowButtonClick);
     // Over the button while the route is locked: it shows the button cannot start it.
     GameObject* cover = Fill(*object, "Locker");
     AddPicture(*cover, HudArt::Disc, {0.1f, 0.1f, 0.12f, 0.72f});
@@ -164,9 +167,9 @@ void Panels(GameObject& ui, MainMenuController& controller) {
                                          "COMPLETE THE ROUTE BEFORE IT TO UNLOCK IT");
     GameObject* offer = MessagePanel(ui, "FuelOffer", {1000, 300}, "MISSIONS RUN WITHOUT FUEL",
                                      "FUEL IS FOR FREE PLAY: EVERY STATION YOU REACH GIVES ONE");
-    PillButtonParts close =
-        PillButton(*offer, "ButtonClose", anchor::kBottom, {0, 30}, {300, 90}, "OK", theme::kBlue);
-    close.button->onClick.AddMessage(&controller.gameObject(), "CloseFuelOffer");
+    PillButtonParts close = PillButton(*offer, names::kButtonClose, anchor::kBottom, {0, 30},
+                                       {300, 90}, "OK", theme::kBlue);
+    close.button->onClick.AddMessage(&controller.gameObject(), messages::kCloseFuelOffer);
     controller.FuelOffer = offer;
 }
 
@@ -221,7 +224,7 @@ void BuildMissionMenuUi(engine::Scene& scene, MainMenuController& controller) {
     Panels(*ui, controller);
     auto* back = canvas.AddComponent<DeviceBackButton>();
     back->targetObject = &controller.gameObject();
-    back->functionTarget = "OnDeviceBackButtonClicked";
+    back->functionTarget = messages::kOnDeviceBackButtonClicked;
 }
 
 }  // namespace railmoor

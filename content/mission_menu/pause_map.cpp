@@ -4,6 +4,7 @@
 
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/map_drawing.h"
+#include "content/settings/settings_screen_ui.h"
 #include "content/start/game_scenes.h"
 #include "content/ui_kit/hud_theme.h"
 #include "content/ui_kit/widgets.h"
@@ -17,6 +18,7 @@
 #include "game/data/station_names.h"
 #include "game/menus/device_back_button.h"
 #include "game/menus/nuv_minimap_pause.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -69,10 +71,10 @@ void Buttons(GameObject& panel, NuvMinimapPause& pause) {
         const char* method;
         float y;
     };
-    for (const Choice& c :
-         {Choice{"ButtonResume", "RESUME", theme::kGreen, HudArt::IconResume, "ResumeGame", 70},
-          Choice{"ButtonQuitToMenu", "MISSION MENU", theme::kRed, HudArt::IconClose,
-                 "QuitToMainMenu", -70}}) {
+    for (const Choice& c : {Choice{"ButtonResume", "RESUME", theme::kGreen, HudArt::IconResume,
+                                   messages::kResumeGame, 70},
+                            Choice{"ButtonQuitToMenu", "MISSION MENU", theme::kRed,
+                                   HudArt::IconClose, messages::kQuitToMainMenu, -70}}) {
         PillButtonParts button = PillButton(panel, c.name, anchor::kRight, {-40, c.y}, {420, 100},
                                             c.text, c.colour, c.icon);
         button.button->onClick.AddMessage(&pause.gameObject(), c.method);
@@ -108,10 +110,12 @@ NuvMinimapPause* BuildMissionPauseMap(engine::Scene& scene, const FreePlayWorld*
     }
     TrainPin(*content, *pause);
     Buttons(*panel, *pause);
+    // The same settings screen as free play's, from a gear in the panel's corner.
+    AddGearButton(*panel, anchor::kTopRight, {-32, -24}, 100, *BuildSettingsScreen(scene));
     map->SetActive(false);
     auto* back = canvas.AddComponent<DeviceBackButton>();
     back->targetObject = &canvas;
-    back->functionTarget = "OnBackKey";
+    back->functionTarget = messages::kOnBackKey;
     return pause;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The mission scene's pause map, on a canvas of its own above the driving HUD: the railway with
-// its stations and the train's marker, RESUME and MISSION MENU. Hidden until `PauseGame` (the
-// scene's pause button sends it to "MissionPauseCanvas"; the back key pauses and resumes). Names:
+// its stations and the train's marker, RESUME and MISSION MENU, and the settings gear. Hidden until
+// `PauseGame` (the scene's pause button sends it to "MissionPauseCanvas"; the back key pauses and
+// resumes, or closes the settings screen first). Names:
 //   "MissionPauseCanvas/PauseMap/MapPanel/ButtonResume", ".../ButtonQuitToMenu",
+//   ".../ButtonSettings",
 //   ".../MapFrame/MapContent/TrainPin".
 namespace engine {
 class Scene;

@@ -23,6 +23,7 @@
 #include "game/missions/spawn_point_set.h"
 #include "game/missions/tutorial_manager.h"
 #include "game/track/keyboard_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -100,7 +101,7 @@ void Controllers(Scene& scene, const SharedWorld& world, const std::vector<GameO
     // The pause button and the back key open the mission's pause map.
     NuvMinimapPause* pause = BuildMissionPauseMap(scene, world->get());
     driving.pauseButton->GetComponent<engine::Button>()->onClick.AddMessage(&pause->gameObject(),
-                                                                            "PauseGame");
+                                                                            messages::kPauseGame);
 
     engine::Canvas* canvas = ui_kit::MakeCanvas(scene, "MissionCanvas", 20);
     GameObject* spawnerObject = scene.CreateObject("ConvoySpawner");

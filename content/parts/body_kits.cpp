@@ -5,6 +5,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/mesh_renderer.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::parts {
 
@@ -53,7 +54,7 @@ const engine::Mesh& BodyKits::Attach(engine::GameObject& object) {
     }
     AddRenderer(object, meshes.paint, Material(0.35f, engine::Color::black));
     if (meshes.glass)
-        AddRenderer(*engine::CreateGameObject("Glass", &object.transform()), meshes.glass,
+        AddRenderer(*engine::CreateGameObject(names::kGlass, &object.transform()), meshes.glass,
                     Material(0.9f, engine::Color::black));
     if (meshes.lamps)
         AddRenderer(*engine::CreateGameObject("Lamps", &object.transform()), meshes.lamps,

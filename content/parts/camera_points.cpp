@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/math/quaternion.h"
 #include "game/cameras/head_movement.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::parts {
 
@@ -22,7 +23,8 @@ struct Viewpoint {
 }  // namespace
 
 void AddCameraPoints(VehicleParts& vehicle, const Vector3& driverEye, float length) {
-    engine::GameObject& pivot = vehicle.AddChild("PivotMenuCameras", driverEye - Vector3{0, 2, 0});
+    engine::GameObject& pivot =
+        vehicle.AddChild(names::kPivotMenuCameras, driverEye - Vector3{0, 2, 0});
     // The driver's head in the cab view, switched on by the view itself.
     engine::GameObject* head = engine::CreateGameObject("CabHead", &pivot.transform());
     head->transform().SetLocalPosition({0, 2, 0});
@@ -39,7 +41,8 @@ void AddCameraPoints(VehicleParts& vehicle, const Vector3& driverEye, float leng
     };
     int i = 0;
     for (const Viewpoint& v : views) {
-        engine::GameObject& point = vehicle.AddChild("PivotCamera" + std::to_string(i++), v.from);
+        engine::GameObject& point =
+            vehicle.AddChild(names::kPivotCameraPrefix + std::to_string(i++), v.from);
         point.transform().SetLocalRotation(
             engine::Quaternion::LookRotation((v.at - v.from).Normalized()));
     }

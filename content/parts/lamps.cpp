@@ -13,6 +13,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "game/world/lamp_glow.h"
 #include "game/world/light_finder.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::parts {
 
@@ -37,7 +38,7 @@ namespace {
 // Nested glowing shells round the lamp, faint each, bright where they overlap: a soft halo seen
 // from any side. Hidden until the light is on.
 void AddHalo(engine::GameObject& lamp, float radius) {
-    engine::GameObject& halo = *engine::CreateGameObject("Halo", &lamp.transform());
+    engine::GameObject& halo = *engine::CreateGameObject(names::kHalo, &lamp.transform());
     engine::Material glow;
     glow.unlit = true;
     glow.blend = engine::BlendMode::Additive;

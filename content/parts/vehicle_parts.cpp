@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/mesh.h"
 #include "game/world/textures_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::parts {
 
@@ -18,9 +19,9 @@ engine::GameObject& Child(std::string name, engine::Transform& parent) {
 VehicleParts::VehicleParts(engine::GameObject& vehicle, std::string meshKey)
     : BodyKits(std::move(meshKey)),
       root(vehicle),
-      pivot(Child("MeshPivot", vehicle.transform()).transform()),
-      body(Child("Body", pivot)),
-      colliders(Child("Colliders", vehicle.transform())),
+      pivot(Child(names::kMeshPivot, vehicle.transform()).transform()),
+      body(Child(names::kBody, pivot)),
+      colliders(Child(names::kColliders, vehicle.transform())),
       wheels(*vehicle.AddComponent<WheelSpin>()) {
     colliders.SetActive(false);
 }

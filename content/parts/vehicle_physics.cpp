@@ -4,6 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/rigidbody.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::parts {
 
@@ -32,7 +33,7 @@ engine::Rigidbody& AddVehicleBody(VehicleParts& vehicle, float massKg) {
 }
 
 void AddLocomotiveTrigger(VehicleParts& vehicle) {
-    vehicle.root.SetTag("Locomotive");
+    vehicle.root.SetTag(names::kLocomotiveTag);
     engine::Bounds b = RootBounds(vehicle);
     auto* trigger = vehicle.root.AddComponent<engine::BoxCollider>();
     trigger->isTrigger = true;

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
 #include "game/menus/first_start_hint.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -23,7 +24,7 @@ FirstStartHint* BuildFirstStartHint(GameObject& drivingCanvas) {
                            theme::kTitleSize, theme::kText, engine::TextAnchor::MiddleLeft);
     hint->counter = AddLabel(*Element(*card, "Counter", anchor::kTopRight, {-140, -30}, {120, 72}),
                              "", theme::kSmallSize, theme::kGold, engine::TextAnchor::MiddleRight);
-    IconButtonParts close = IconButton(*card, "ButtonClose", anchor::kTopRight, {-24, -24},
+    IconButtonParts close = IconButton(*card, names::kButtonClose, anchor::kTopRight, {-24, -24},
                                        theme::kTouchTarget, HudArt::IconClose, theme::kPanelLight);
     auto* close_button = close.object->AddComponent<engine::Button>();
     close_button->targetGraphic = close.face;

@@ -10,6 +10,7 @@
 #include "engine/ui/canvas.h"
 #include "game/menus/key_bindings.h"
 #include "game/menus/settings_screen.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -105,7 +106,7 @@ SettingsScreen* BuildSettingsScreen(engine::Scene& scene) {
              theme::kTitleSize, theme::kText, engine::TextAnchor::MiddleLeft);
     Tab(*panel, *screen, "TabGame", "GAME", -130);
     Tab(*panel, *screen, "TabControls", "CONTROLS", 190);
-    IconButtonParts close = IconButton(*panel, "ButtonClose", anchor::kTopRight, {-24, -24},
+    IconButtonParts close = IconButton(*panel, names::kButtonClose, anchor::kTopRight, {-24, -24},
                                        theme::kTouchTarget, HudArt::IconClose, theme::kRed);
     auto* close_button = close.object->AddComponent<engine::Button>();
     close_button->targetGraphic = close.face;

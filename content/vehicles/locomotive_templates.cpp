@@ -14,6 +14,7 @@
 #include "game/track/driver_gear.h"
 #include "game/track/locomotive_settings.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::vehicles {
 
@@ -127,7 +128,7 @@ void RegisterLocomotiveTemplates() {
     for (const LocomotivePath& entry : LocomotivePaths()) {
         const LocoDesign& design = DesignFor(entry.model);
         engine::Templates::Register(entry.path, [&design](engine::GameObject& root) {
-            root.SetTag("Convoy");
+            root.SetTag(names::kConvoyTag);
             BuildLocomotive(root, design);
         });
     }

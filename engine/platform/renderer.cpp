@@ -40,10 +40,6 @@ int GraphicsMemoryMegabytes() {
     return kilobytes[0] / 1024;
 }
 
-Vector3 Rgb(const Color& c) {
-    return {c.r, c.g, c.b};
-}
-
 }  // namespace
 
 Renderer::~Renderer() {
@@ -61,7 +57,9 @@ bool Renderer::Initialize() {
         log::Info("Software renderer: drawing without multisampling");
     log::Info(std::string("Graphics: ") + (device ? device : "?") + ", OpenGL " +
               (version ? version : "?"));
-    bool ok = lit_.Build("lit", shaders::kLitVertex, shaders::kLitFragment) &&
+    // Every part of the lit program at once: if that builds, so do its variants.
+    constexpr unsigned kEveryLitPart = gl::LitFeature::kAll & ~gl::LitFeature::kUnlit;
+    bool ok = lit_.Get(kEveryLitPart, gl::LitPrograms::kFogModes - 1) != nullptr &&
               depth_.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment) &&
               sky_.Initialize() && particles_.Initialize() && lines_.Initialize();
     if (!ok)
@@ -190,7 +188,7 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height,
         Matrix4x4 turn = frame.view;
         turn(0, 3) = turn(1, 3) = turn(2, 3) = 0;
         sky_.Draw(frame.projection * turn, lighting);
-        lit_.Use();
+        lit_pass_.program = nullptr;
     }
     if (!list_.transparent.empty()) {
         glEnable(GL_BLEND);
@@ -210,6 +208,8 @@ void Renderer::DrawCamera(const Camera& camera, int width, int height,
                     textures_, stats);
     lines_.Draw(frame.viewProjection, stats);
     glDisable(GL_SCISSOR_TEST);
+    lit_pass_.frame = nullptr;
+    lit_pass_.lighting = nullptr;
 }
 
 bool Renderer::DrawShadowMap(const Camera& camera, float far, const gl::SceneLighting& lighting,
@@ -248,34 +248,69 @@ bool Renderer::DrawShadowMap(const Camera& camera, float far, const gl::SceneLig
 
 void Renderer::PrepareLit(const Camera& camera, const CameraFrame& frame,
                           const gl::SceneLighting& l) {
-    lit_.Use();
-    l.ApplyCommon(lit_);
-    lit_.Set("u_viewProjection", frame.viewProjection);
-    lit_.Set("u_cameraPosition", camera.transform().position());
-    lit_.Set("u_sunDirection", l.sunDirection);
-    lit_.Set("u_sunColor", l.sunColor);
-    lit_.Set("u_ambientSky", l.ambientSky);
-    lit_.Set("u_ambientGround", l.ambientGround);
-    lit_.Set("u_texture", 0);
-    lit_.Set("u_shadowMap", kShadowUnit);
-    lit_.Set("u_shadowStrength", frame.shadows ? 1.0f : 0.0f);
-    lit_.Set("u_shadowMatrix", frame.shadows ? frame.shadowMatrix : Matrix4x4::identity);
-    lit_.Set("u_shadowTexel", 1.0f / static_cast<float>(std::max(shadow_map_.resolution(), 1)));
-    lit_.Set("u_shadowNormalOffset", frame.shadowTexel * 1.5f);
+    ++lit_pass_.serial;
+    lit_pass_.frame = &frame;
+    lit_pass_.lighting = &l;
+    lit_pass_.eye = camera.transform().position();
+    lit_pass_.program = nullptr;
     glActiveTexture(GL_TEXTURE0 + kShadowUnit);
     glBindTexture(GL_TEXTURE_2D, shadow_map_.texture());
     glActiveTexture(GL_TEXTURE0);
 }
 
+gl::Shader* Renderer::UseLit(const Material& m, int lightCount) {
+    namespace F = gl::LitFeature;
+    unsigned features =
+        (m.texture.empty() ? 0 : F::kTexture) | (m.useVertexColor ? F::kVertexColor : 0);
+    if (m.unlit)
+        features |= F::kUnlit;
+    else
+        features |= (lit_pass_.frame->shadows ? F::kShadows : 0) |
+                    (lightCount > 0 ? F::kLamps : 0) | (m.smoothness > 0 ? F::kGlossy : 0);
+    const gl::SceneLighting& l = *lit_pass_.lighting;
+    gl::LitProgram* program = lit_.Get(features, l.fogMode);
+    if (!program)
+        return nullptr;
+    gl::Shader& shader = program->shader;
+    if (program != lit_pass_.program) {
+        shader.Use();
+        lit_pass_.program = program;
+    }
+    if (program->pass == lit_pass_.serial)
+        return &shader;
+    // The camera's and the scene's uniforms, once per program and camera.
+    program->pass = lit_pass_.serial;
+    const CameraFrame& frame = *lit_pass_.frame;
+    l.ApplyCommon(shader);
+    shader.Set("u_viewProjection", frame.viewProjection);
+    shader.Set("u_cameraPosition", lit_pass_.eye);
+    shader.Set("u_sunDirection", l.sunDirection);
+    shader.Set("u_sunColor", l.sunColor);
+    shader.Set("u_ambientSky", l.ambientSky);
+    shader.Set("u_ambientGround", l.ambientGround);
+    shader.Set("u_texture", 0);
+    shader.Set("u_shadowMap", kShadowUnit);
+    if (frame.shadows) {
+        shader.Set("u_shadowMatrix", frame.shadowMatrix);
+        shader.Set("u_shadowTexel",
+                   1.0f / static_cast<float>(std::max(shadow_map_.resolution(), 1)));
+        shader.Set("u_shadowNormalOffset", frame.shadowTexel * 1.5f);
+    }
+    return &shader;
+}
+
 void Renderer::DrawLit(const DrawItem& item, const DrawList& list) {
     const Material& m = *item.material;
-    lit_.Set("u_model", item.model);
-    lit_.Set("u_color", m.color);
-    lit_.Set("u_useVertexColor", m.useVertexColor ? 1.0f : 0.0f);
-    lit_.Set("u_emission", Rgb(m.emission));
-    lit_.Set("u_unlit", m.unlit ? 1.0f : 0.0f);
-    lit_.Set("u_smoothness", m.smoothness);
-    lit_.Set("u_uvScale", m.textureScale);
+    gl::Shader* lit = UseLit(m, item.lightCount);
+    if (!lit)
+        return;
+    lit->Set("u_model", item.model);
+    Vector3 albedo = gl::Linear(m.color);
+    lit->Set("u_color", Color{albedo.x, albedo.y, albedo.z, m.color.a});
+    lit->Set("u_emission", gl::Linear(m.emission));
+    lit->Set("u_smoothness", m.smoothness);
+    lit->Set("u_shininess", std::exp2(10 * m.smoothness + 1));
+    lit->Set("u_uvScale", m.textureScale);
     std::array<float, 4 * kMaxLightsPerDraw> positions{}, spots{};
     std::array<float, 3 * kMaxLightsPerDraw> colors{};
     for (int k = 0; k < item.lightCount; ++k) {
@@ -297,11 +332,11 @@ void Renderer::DrawLit(const DrawItem& item, const DrawList& list) {
                                ? std::cos(light.spotAngle * 0.5f * Mathf::Deg2Rad)
                                : -2.0f;
     }
-    lit_.Set("u_lightCount", item.lightCount);
     if (item.lightCount > 0) {
-        glUniform4fv(lit_.Location("u_lightPosition"), item.lightCount, positions.data());
-        glUniform3fv(lit_.Location("u_lightColor"), item.lightCount, colors.data());
-        glUniform4fv(lit_.Location("u_lightSpot"), item.lightCount, spots.data());
+        lit->Set("u_lightCount", item.lightCount);
+        glUniform4fv(lit->Location("u_lightPosition"), item.lightCount, positions.data());
+        glUniform3fv(lit->Location("u_lightColor"), item.lightCount, colors.data());
+        glUniform4fv(lit->Location("u_lightSpot"), item.lightCount, spots.data());
     }
     glBindTexture(GL_TEXTURE_2D, textures_.Get(m.texture));
     DrawGeometry(item);

@@ -11,6 +11,7 @@
 #include "engine/math/matrix4x4.h"
 #include "engine/platform/gl_frame_target.h"
 #include "engine/platform/gl_line_pass.h"
+#include "engine/platform/gl_lit_programs.h"
 #include "engine/platform/gl_mesh_cache.h"
 #include "engine/platform/gl_particle_pass.h"
 #include "engine/platform/gl_shader.h"
@@ -19,6 +20,7 @@
 #include "engine/platform/gl_textures.h"
 #include "engine/platform/scene_lighting.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 
 namespace engine {
 
@@ -63,6 +65,9 @@ class Renderer {
                        CameraFrame& frame);
     void PrepareLit(const Camera& camera, const CameraFrame& frame,
                     const gl::SceneLighting& lighting);
+    // The lit variant for a draw of `m` reached by `lightCount` lamps, in use and given this
+    // camera's uniforms; null if it does not build.
+    gl::Shader* UseLit(const Material& m, int lightCount);
     void DrawLit(const DrawItem& item, const DrawList& list);
     void DrawGeometry(const DrawItem& item);
     GLuint Instances(const InstancedMeshRenderer& renderer);
@@ -72,7 +77,18 @@ class Renderer {
     Runtime* runtime_ = nullptr;
     int hook_ = 0;
     bool software_ = false;  // the device rasterises on the processor
-    gl::Shader lit_, depth_;
+    // The camera pass the lit variants draw for.
+    struct LitPass {
+        uint32_t serial = 0;
+        const CameraFrame* frame = nullptr;
+        const gl::SceneLighting* lighting = nullptr;
+        Vector3 eye;
+        gl::LitProgram* program = nullptr;  // in use
+    };
+
+    gl::LitPrograms lit_;
+    LitPass lit_pass_;
+    gl::Shader depth_;
     gl::MeshCache meshes_;
     gl::TextureCache textures_;
     gl::FrameTarget target_;

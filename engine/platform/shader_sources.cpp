@@ -11,23 +11,28 @@
     "    return pow(c, vec3(1.0 / 2.2));\n"                                                \
     "}\n"
 
-// Fog by distance from the camera: mode 0 none, 1 linear, 2 exponential, 3 squared.
-#define RAILMOOR_FOG                                                        \
-    "uniform int u_fogMode;\n"                                              \
-    "uniform vec3 u_fogColor;\n"                                            \
-    "uniform vec3 u_fogParams;\n"                                           \
-    "vec3 ApplyFog(vec3 color, float distance) {\n"                         \
-    "    float keep = 1.0;\n"                                               \
-    "    if (u_fogMode == 1) keep = clamp((u_fogParams.y - distance) /\n"   \
-    "        max(u_fogParams.y - u_fogParams.x, 0.001), 0.0, 1.0);\n"       \
-    "    else if (u_fogMode == 2) keep = exp(-u_fogParams.z * distance);\n" \
-    "    else if (u_fogMode == 3) { float f = u_fogParams.z * distance;\n"  \
-    "        keep = exp(-f * f); }\n"                                       \
-    "    return mix(u_fogColor, color, keep);\n"                            \
+// Fog by distance from the camera: mode 0 none, 1 linear, 2 exponential, 3 squared. The lit
+// program passes its mode as a constant, so the modes it does not use are compiled out.
+#define RAILMOOR_FOG                                                   \
+    "uniform int u_fogMode;\n"                                         \
+    "uniform vec3 u_fogColor;\n"                                       \
+    "uniform vec3 u_fogParams;\n"                                      \
+    "vec3 ApplyFog(vec3 color, float distance, int mode) {\n"          \
+    "    float keep = 1.0;\n"                                          \
+    "    if (mode == 1) keep = clamp((u_fogParams.y - distance) /\n"   \
+    "        max(u_fogParams.y - u_fogParams.x, 0.001), 0.0, 1.0);\n"  \
+    "    else if (mode == 2) keep = exp(-u_fogParams.z * distance);\n" \
+    "    else if (mode == 3) { float f = u_fogParams.z * distance;\n"  \
+    "        keep = exp(-f * f); }\n"                                  \
+    "    return mix(u_fogColor, color, keep);\n"                       \
     "}\n"
 
 namespace engine::shaders {
 
+// The lit programs come in variants (see gl_lit_programs.h): LIT_SHADOWS, LIT_LAMPS,
+// LIT_TEXTURE, LIT_VERTEX_COLOR, LIT_GLOSSY and LIT_UNLIT switch parts on, LIT_FOG_MODE is the
+// fog mode. Colours arrive linear: the material's from the processor, texels and vertex colours
+// are converted here (a power of a product is the product of the powers).
 const std::string_view kLitVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -36,14 +41,16 @@ layout(location = 3) in vec4 a_color;
 layout(location = 4) in mat4 a_instance;  // identity unless drawing copies
 uniform mat4 u_model;
 uniform mat4 u_viewProjection;
-uniform mat4 u_shadowMatrix;
-uniform float u_shadowNormalOffset;
 uniform vec2 u_uvScale;
 out vec3 v_world;
 out vec3 v_normal;
 out vec2 v_uv;
 out vec4 v_color;
+#ifdef LIT_SHADOWS
+uniform mat4 u_shadowMatrix;
+uniform float u_shadowNormalOffset;
 out vec4 v_shadow;
+#endif
 void main() {
     mat4 model = u_model * a_instance;
     vec4 world = model * vec4(a_position, 1.0);
@@ -55,8 +62,10 @@ void main() {
     v_world = world.xyz;
     v_uv = a_uv * u_uvScale;
     v_color = a_color;
+#ifdef LIT_SHADOWS
     vec3 lifted = world.xyz + normalize(v_normal) * u_shadowNormalOffset;
     v_shadow = u_shadowMatrix * vec4(lifted, 1.0);
+#endif
     gl_Position = u_viewProjection * world;
 }
 )";
@@ -66,25 +75,32 @@ in vec3 v_world;
 in vec3 v_normal;
 in vec2 v_uv;
 in vec4 v_color;
-in vec4 v_shadow;
 out vec4 o_color;
-uniform vec4 u_color;
-uniform sampler2D u_texture;
-uniform float u_useVertexColor;
-uniform vec3 u_emission;
-uniform float u_unlit;
-uniform float u_smoothness;
+uniform vec4 u_color;     // linear rgb, alpha
+uniform vec3 u_emission;  // linear
 uniform vec3 u_cameraPosition;
+#ifdef LIT_TEXTURE
+uniform sampler2D u_texture;
+#endif
+#ifndef LIT_UNLIT
 uniform vec3 u_sunDirection;  // the way the light travels
 uniform vec3 u_sunColor;      // linear, times intensity
 uniform vec3 u_ambientSky;
 uniform vec3 u_ambientGround;
+#endif
+#ifdef LIT_GLOSSY
+uniform float u_smoothness;
+uniform float u_shininess;    // the highlight's exponent, from the smoothness
+#endif
+#ifdef LIT_LAMPS
 uniform int u_lightCount;
 uniform vec4 u_lightPosition[8];  // xyz, range
 uniform vec3 u_lightColor[8];
 uniform vec4 u_lightSpot[8];      // direction, cosine of the half angle (-2 for a point light)
+#endif
+#ifdef LIT_SHADOWS
+in vec4 v_shadow;
 uniform sampler2DShadow u_shadowMap;
-uniform float u_shadowStrength;   // 0 without shadows
 uniform float u_shadowTexel;
 
 float SunVisibility() {
@@ -94,49 +110,71 @@ float SunVisibility() {
     for (int x = -1; x <= 1; ++x)
         for (int y = -1; y <= 1; ++y)
             lit += texture(u_shadowMap, vec3(p.xy + vec2(x, y) * u_shadowTexel, p.z - 0.0004));
-    return mix(1.0, lit / 9.0, u_shadowStrength);
+    return lit / 9.0;
 }
+#endif
 
+#ifdef LIT_GLOSSY
 float Highlight(vec3 n, vec3 toLight, vec3 toEye) {
-    float shininess = exp2(10.0 * u_smoothness + 1.0);
     vec3 h = normalize(toLight + toEye);
-    return pow(max(dot(n, h), 0.0), shininess) * u_smoothness * 0.6;
+    return pow(max(dot(n, h), 0.0), u_shininess) * u_smoothness * 0.6;
 }
+#endif
 
 void main() {
-    vec4 base = u_color * texture(u_texture, v_uv) * mix(vec4(1.0), v_color, u_useVertexColor);
-    vec3 albedo = ToLinear(base.rgb);
+    vec3 albedo = u_color.rgb;
+    float alpha = u_color.a;
+#ifdef LIT_TEXTURE
+    vec4 texel = texture(u_texture, v_uv);
+    albedo *= ToLinear(texel.rgb);
+    alpha *= texel.a;
+#endif
+#ifdef LIT_VERTEX_COLOR
+    albedo *= ToLinear(v_color.rgb);
+    alpha *= v_color.a;
+#endif
+#ifdef LIT_UNLIT
+    vec3 color = albedo;
+#else
     vec3 n = normalize(v_normal);
     if (!gl_FrontFacing) n = -n;
+    vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
+    vec3 toSun = -u_sunDirection;
+    float facing = max(dot(n, toSun), 0.0);
+#ifdef LIT_SHADOWS
+    facing *= facing > 0.0 ? SunVisibility() : 1.0;
+#endif
+    vec3 light = ambient + u_sunColor * facing;
+    vec3 shine = vec3(0.0);
+#ifdef LIT_GLOSSY
     vec3 toEye = normalize(u_cameraPosition - v_world);
-    vec3 color = albedo;
-    if (u_unlit < 0.5) {
-        vec3 ambient = mix(u_ambientGround, u_ambientSky, n.y * 0.5 + 0.5);
-        vec3 toSun = -u_sunDirection;
-        float facing = max(dot(n, toSun), 0.0);
-        // Without shadows the nine taps would give 1 anyway: skip them.
-        float visible = facing > 0.0 && u_shadowStrength > 0.0 ? SunVisibility() : 1.0;
-        vec3 light = ambient + u_sunColor * facing * visible;
-        vec3 shine = u_sunColor * Highlight(n, toSun, toEye) * facing * visible;
-        for (int i = 0; i < 8; ++i) {
-            if (i >= u_lightCount) break;
-            vec3 offset = u_lightPosition[i].xyz - v_world;
-            float d = length(offset);
-            vec3 toLight = offset / max(d, 0.0001);
-            float reach = clamp(1.0 - pow(d / u_lightPosition[i].w, 4.0), 0.0, 1.0);
-            float fade = reach * reach / (1.0 + 25.0 * (d * d) / (u_lightPosition[i].w * u_lightPosition[i].w));
-            float inner = mix(u_lightSpot[i].w, 1.0, 0.25);
-            float cone = u_lightSpot[i].w < -1.0 ? 1.0
-                       : smoothstep(u_lightSpot[i].w, inner, dot(-toLight, u_lightSpot[i].xyz));
-            float lamp = max(dot(n, toLight), 0.0) * fade * cone;
-            light += u_lightColor[i] * lamp;
-            shine += u_lightColor[i] * Highlight(n, toLight, toEye) * lamp;
-        }
-        color = albedo * light + shine;
+    shine = u_sunColor * Highlight(n, toSun, toEye) * facing;
+#endif
+#ifdef LIT_LAMPS
+    for (int i = 0; i < 8; ++i) {
+        if (i >= u_lightCount) break;
+        vec3 offset = u_lightPosition[i].xyz - v_world;
+        float d = length(offset);
+        vec3 toLight = offset / max(d, 0.0001);
+        float reach = clamp(1.0 - pow(d / u_lightPosition[i].w, 4.0), 0.0, 1.0);
+        float fade = reach * reach / (1.0 + 25.0 * (d * d) / (u_lightPosition[i].w * u_lightPosition[i].w));
+        float inner = mix(u_lightSpot[i].w, 1.0, 0.25);
+        float cone = u_lightSpot[i].w < -1.0 ? 1.0
+                   : smoothstep(u_lightSpot[i].w, inner, dot(-toLight, u_lightSpot[i].xyz));
+        float lamp = max(dot(n, toLight), 0.0) * fade * cone;
+        light += u_lightColor[i] * lamp;
+#ifdef LIT_GLOSSY
+        shine += u_lightColor[i] * Highlight(n, toLight, toEye) * lamp;
+#endif
     }
-    color += ToLinear(u_emission);
-    color = ApplyFog(color, length(u_cameraPosition - v_world));
-    o_color = vec4(ToDisplay(color), base.a);
+#endif
+    vec3 color = albedo * light + shine;
+#endif
+    color += u_emission;
+#if LIT_FOG_MODE != 0
+    color = ApplyFog(color, length(u_cameraPosition - v_world), LIT_FOG_MODE);
+#endif
+    o_color = vec4(ToDisplay(color), alpha);
 }
 )";
 
@@ -264,7 +302,8 @@ uniform vec3 u_light;  // what falls on smoke and steam; glowing sparks ignore i
 uniform vec3 u_cameraPosition;
 void main() {
     vec4 c = texture(u_texture, v_uv) * v_color;
-    vec3 color = ApplyFog(ToLinear(c.rgb) * u_light, length(u_cameraPosition - v_world));
+    vec3 color =
+        ApplyFog(ToLinear(c.rgb) * u_light, length(u_cameraPosition - v_world), u_fogMode);
     o_color = vec4(ToDisplay(color), c.a);
 }
 )";

@@ -7,11 +7,12 @@
 #include "engine/math/quaternion.h"
 #include "game/cameras/camera_subject.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 void CabGauge::Start() {
-    needle_ = transform().Find("Needle");
+    needle_ = transform().Find(names::kNeedle);
 }
 
 float CabGauge::Fraction(Reading reading, const VortTrainEngine& locomotive) {

@@ -10,6 +10,7 @@
 #include "game/cameras/driving_views.h"
 #include "game/cameras/smooth_follow_3d.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -59,7 +60,8 @@ void CameraController::PerformChanging() {
     VortTrainEngine* locomotive = CameraSubject();
     for (int i = 0; i < kShowcasePivots; ++i)
         if (engine::Transform* pivot =
-                locomotive ? FindBelow(locomotive->transform(), "PivotCamera" + std::to_string(i))
+                locomotive ? FindBelow(locomotive->transform(),
+                                       names::kPivotCameraPrefix + std::to_string(i))
                            : nullptr)
             listOfCameraPivots.push_back(pivot);
     cameraIndexMenu = -1;

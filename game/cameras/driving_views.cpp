@@ -13,6 +13,7 @@
 #include "game/menus/menu_controller.h"
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor::DrivingViews {
 
@@ -20,7 +21,7 @@ namespace {
 
 using engine::Vector3;
 
-constexpr const char* kPivotName = "PivotMenuCameras";
+constexpr const char* kPivotName = names::kPivotMenuCameras;
 
 struct Follow {
     float distance, height, heightDamping, rotationDamping;
@@ -37,7 +38,7 @@ void Lens(const CameraRig& rig, float nearPlane, float fieldOfView) {
 
 // In the cab the interior stands in for the locomotive's own body, which would fill the view.
 void ShowExterior(VortTrainEngine& locomotive, bool shown) {
-    if (engine::Transform* body = locomotive.transform().Find("MeshPivot"))
+    if (engine::Transform* body = locomotive.transform().Find(names::kMeshPivot))
         for (engine::MeshRenderer* part :
              body->gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
             part->SetEnabled(shown);

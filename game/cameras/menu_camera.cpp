@@ -12,6 +12,7 @@
 #include "game/track/find_below.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/device_platform.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -56,7 +57,7 @@ void CameraMenuController::DisableCameraMenuController() {
 void CameraMenuController::PerformChanging() {
     listOfCameraPivots.clear();
     for (int i = 0; i < kPivots; ++i) {
-        const std::string name = "PivotCamera" + std::to_string(i);
+        const std::string name = names::kPivotCameraPrefix + std::to_string(i);
         engine::Transform* pivot = nullptr;
         if (cameraPivotsParent)
             pivot = FindBelow(*cameraPivotsParent, name);

@@ -5,12 +5,13 @@
 #include <cstdint>
 
 #include "engine/core/component.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 class TunelTrigger : public engine::Component {
   public:
-    static constexpr const char* kLocomotiveTag = "Locomotive";
+    static constexpr const char* kLocomotiveTag = names::kLocomotiveTag;
     // The view when the locomotive went in.
     static inline int32_t lastCameraIndex = 0;
 

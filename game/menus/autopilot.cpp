@@ -24,12 +24,12 @@
 #include "game/track/vort_train_engine.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
 
 constexpr int kTapFinger = 2;
-constexpr const char* kDetailPanelDepart = "ControlCanvas/DetailPanel/ButtonDepart";
 // How far one wheel step moves the train carousel, in canvas units: about half a card.
 constexpr float kCarouselStep = 150;
 
@@ -194,7 +194,8 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
     engine::GameObject& button = departure->gameObject();
     engine::GameObject* top = engine::EventSystem::RaycastTop(Centre(button));
     // The station's detail panel, open over the HUD, has a DEPART of its own.
-    engine::GameObject* inPanel = engine::GameObject::Find(kDetailPanelDepart);
+    engine::GameObject* inPanel =
+        engine::GameObject::Find(std::string(names::kControlCanvas) + "/DetailPanel/ButtonDepart");
     engine::GameObject* depart = Within(top, button) ? &button : nullptr;
     if (!depart && inPanel && Within(engine::EventSystem::RaycastTop(Centre(*inPanel)), *inPanel))
         depart = inPanel;
@@ -207,7 +208,7 @@ void Autopilot::AtStation(VortTrainEngine& locomotive) {
     // A panel over the button (the station's detail, a purchase offer, a notice): close it as a
     // player would.
     if (top)
-        for (const char* name : {"ButtonExit", "ButtonClose"})
+        for (const char* name : {names::kButtonExit, names::kButtonClose})
             if (engine::GameObject* close = engine::GameObject::Find(name)) {
                 Tap(*close);
                 break;

@@ -19,6 +19,7 @@
 #include "toolkit/ads/house_ad_network.h"
 #include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -48,20 +49,20 @@ engine::GameObject* ActiveDescendant(engine::Transform& root, std::string_view n
 // Taps the close button of the panel `hit` belongs to, if it has one a finger can reach.
 bool CloseCovering(engine::GameObject* hit) {
     for (engine::Transform* t = hit ? &hit->transform() : nullptr; t; t = t->parent())
-        for (const char* name : {"ButtonClose", "ButtonExit"})
+        for (const char* name : {names::kButtonClose, names::kButtonExit})
             if (engine::GameObject* close = ActiveDescendant(*t, name); close && TapIfOnTop(*close))
                 return true;
     return false;
 }
 
 engine::GameObject* OfferPanel(AutopilotAds::Video video) {
-    const char* name = video == AutopilotAds::Video::Fuel ? "PanelFuel" : "PanelCash";
+    const char* name = video == AutopilotAds::Video::Fuel ? names::kPanelFuel : names::kPanelCash;
     return engine::GameObject::Find(name);
 }
 
 engine::GameObject* OfferOpener(AutopilotAds::Video video) {
     if (video == AutopilotAds::Video::Fuel) {
-        return engine::GameObject::Find("ButtonFuelVideo");
+        return engine::GameObject::Find(names::kButtonFuelVideo);
     }
     auto* money = engine::FindObjectOfType<PanelMoney>();
     return money && money->videoButton ? &money->videoButton->gameObject() : nullptr;
@@ -207,7 +208,7 @@ bool AutopilotAds::BeforeDeparture() {
                 return false;
             // The request is answered within the tap when there is no film to watch.
             filmOver_ = false;
-            if (engine::GameObject* button = Child(OfferPanel(watch), "ButtonWatchVideo");
+            if (engine::GameObject* button = Child(OfferPanel(watch), names::kButtonWatchVideo);
                 button && TapIfOnTop(*button))
                 step_ = Step::WaitForFilm;
             return false;
@@ -218,7 +219,7 @@ bool AutopilotAds::BeforeDeparture() {
         case Step::ClosePanel: {
             engine::GameObject* panel = OfferPanel(watch);
             if (panel && panel->activeInHierarchy()) {
-                if (engine::GameObject* close = Child(panel, "ButtonClose"))
+                if (engine::GameObject* close = Child(panel, names::kButtonClose))
                     TapIfOnTop(*close);
                 return false;
             }

@@ -18,6 +18,7 @@
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/wagon_selector_behaviour.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -200,7 +201,8 @@ bool AutopilotBuying::Buy(Cities city, const VortTrainEngine& locomotive, double
         }
         case Step::StationBuy: {
             const std::size_t owned = hub.trainManager->cities.size();
-            Tap(engine::GameObject::Find("ControlCanvas/BuyCityMenu/Offer/ButtonBuy"));
+            Tap(engine::GameObject::Find(std::string(names::kControlCanvas) +
+                                         "/BuyCityMenu/Offer/ButtonBuy"));
             if (hub.trainManager->cities.size() > owned)
                 report("buy station " + ToString(hub.trainManager->cities.back().CityName()) +
                        " for " + Whole(cashBefore_ - T::VirtualMoney()) +
@@ -231,7 +233,8 @@ bool AutopilotBuying::Buy(Cities city, const VortTrainEngine& locomotive, double
         case Step::UpgradeTap: {
             City* owned = hub.trainManager->FindCity(city);
             const int32_t level = owned ? owned->Level : 0;
-            Tap(engine::GameObject::Find("ControlCanvas/DetailPanel/ButtonUpgrade"));
+            Tap(engine::GameObject::Find(std::string(names::kControlCanvas) +
+                                         "/DetailPanel/ButtonUpgrade"));
             if (owned && owned->Level > level)
                 report("upgrade " + ToString(city) + " to " + std::to_string(owned->Level + 1) +
                        " for " + Whole(cashBefore_ - T::VirtualMoney()) +

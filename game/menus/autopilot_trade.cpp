@@ -17,12 +17,13 @@
 #include "game/menus/cargo_station.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
 
 constexpr int kTapFinger = 3;
-constexpr const char* kDeliveryToggle = "DeliveryToggle";
+constexpr const char* kDeliveryToggle = names::kDeliveryToggle;
 
 std::string Whole(double value) {
     return std::to_string(static_cast<long long>(std::trunc(value)));

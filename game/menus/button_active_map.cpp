@@ -9,11 +9,12 @@
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonActiveMap::ButtonActiveMap() {
-    RegisterMethod("ReturnToLastStation", [this] { ReturnToLastStation(); });
+    RegisterMethod(messages::kReturnToLastStation, [this] { ReturnToLastStation(); });
 }
 
 void ButtonActiveMap::Awake() {

@@ -2,11 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonBuyBehaviour::ButtonBuyBehaviour() {
-    RegisterMethod("OnPointerClick", [this] { OnPointerClick(); });
+    RegisterMethod(messages::kOnPointerClick, [this] { OnPointerClick(); });
 }
 
 void ButtonBuyBehaviour::Awake() {

@@ -5,12 +5,13 @@
 #include "game/menus/city_ref.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonBuyCity::ButtonBuyCity() {
-    RegisterMethod("OnBuy", [this] { OnBuy(); });
-    RegisterMethod("OnExit", [this] { OnExit(); });
+    RegisterMethod(messages::kOnBuy, [this] { OnBuy(); });
+    RegisterMethod(messages::kOnExit, [this] { OnExit(); });
 }
 
 void ButtonBuyCity::Awake() {

@@ -4,11 +4,12 @@
 #include "engine/core/log.h"
 #include "engine/ui/text.h"
 #include "game/menus/menu_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonChangeStation::ButtonChangeStation() {
-    RegisterMethod("OnButtonClicked", [this] { OnButtonClicked(); });
+    RegisterMethod(messages::kOnButtonClicked, [this] { OnButtonClicked(); });
 }
 
 void ButtonChangeStation::Start() {

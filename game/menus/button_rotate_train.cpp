@@ -8,12 +8,13 @@
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonRotateTrain::ButtonRotateTrain() {
-    RegisterMethod("ToLeft", [this] { ToLeft(); });
-    RegisterMethod("ToRight", [this] { ToRight(); });
+    RegisterMethod(messages::kToLeft, [this] { ToLeft(); });
+    RegisterMethod(messages::kToRight, [this] { ToRight(); });
 }
 
 void ButtonRotateTrain::Turn(int32_t direction) {

@@ -6,11 +6,12 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonTrain::ButtonTrain() {
-    RegisterMethod("OnSelectTrain", [this] { OnSelectTrain(); });
+    RegisterMethod(messages::kOnSelectTrain, [this] { OnSelectTrain(); });
 }
 
 void ButtonTrain::Start() {

@@ -5,11 +5,12 @@
 #include "game/economy/city.h"
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 ButtonUpgradeCity::ButtonUpgradeCity() {
-    RegisterMethod("OnPointerClick", [this] { OnPointerClick(); });
+    RegisterMethod(messages::kOnPointerClick, [this] { OnPointerClick(); });
 }
 
 void ButtonUpgradeCity::Awake() {

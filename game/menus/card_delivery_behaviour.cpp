@@ -17,6 +17,7 @@
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/track/train_joint.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -83,7 +84,7 @@ void CardDeliveryBehaviour::ShowLockedSlot() const {
         MiniMapTrainManager::LevelDeliveryMerchandise[static_cast<size_t>(index)]
                                                      [static_cast<size_t>(cityName_)];
     CardFace face(gameObject(), iconImage);
-    face.SetText("Cargo", ModelLabel(model));
+    face.SetText(names::kCardCargo, ModelLabel(model));
     face.SetIcon(Wagon::WagonToCargo(model));
     face.ShowLocked(UnlockLevel(index));
 }
@@ -93,19 +94,19 @@ void CardDeliveryBehaviour::UpdateInfoText() {
     if (!delivery)
         return;
     CardFace face(gameObject(), iconImage);
-    face.SetText("Cargo", Label(delivery->Cargo));
+    face.SetText(names::kCardCargo, Label(delivery->Cargo));
     face.SetIcon(delivery->Cargo);
     CargoStation station = CargoStation::Find();
     if (!station.hub) {
-        face.SetText("Price", engine::FormatNumber(price));
+        face.SetText(names::kCardPrice, engine::FormatNumber(price));
         return;
     }
     Train* train = station.SpawnedTrain();
     const float sum = train ? CarriedUnits(train->WagonAttachedList, delivery->Cargo) : 0;
-    face.SetText("Price", engine::FormatNumber(price) + " X " +
-                              std::to_string(static_cast<int64_t>(std::trunc(sum))));
+    face.SetText(names::kCardPrice, engine::FormatNumber(price) + " X " +
+                                        std::to_string(static_cast<int64_t>(std::trunc(sum))));
     face.SetText(
-        "Result",
+        names::kCardResult,
         " = " + std::to_string(static_cast<int64_t>(std::trunc(sum * delivery->PricePerTon))));
 }
 
@@ -158,11 +159,11 @@ void CardDeliveryBehaviour::OnUpgradeReciveStatus(int32_t card) {
             MiniMapTrainManager::LevelUpgradeDelivery[static_cast<size_t>(city->Level + 1)]
                                                      [static_cast<size_t>(delivery->WagonCargo)];
         price = static_cast<float>(next) / 100 - delivery->PricePerTon;
-        face.SetText("Price", "+ " + engine::FormatNumber(price));
+        face.SetText(names::kCardPrice, "+ " + engine::FormatNumber(price));
     } else {
-        face.SetText("Price", "MAX");
+        face.SetText(names::kCardPrice, "MAX");
     }
-    face.SetText("Cargo", Label(delivery->Cargo));
+    face.SetText(names::kCardCargo, Label(delivery->Cargo));
     face.SetIcon(delivery->Cargo);
     face.HideLocked();
 }

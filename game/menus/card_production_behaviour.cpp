@@ -14,6 +14,7 @@
 #include "game/menus/deppart_button.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -78,7 +79,7 @@ void CardProductionBehaviour::ShowLockedSlot(int32_t slot) const {
         MiniMapTrainManager::LevelProductionMerchandise[static_cast<size_t>(slot)]
                                                        [static_cast<size_t>(cityName_)];
     CardFace face(gameObject(), iconImage);
-    face.SetText("Cargo", LabelText(std::string(ToString(cargo))));
+    face.SetText(names::kCardCargo, LabelText(std::string(ToString(cargo))));
     face.SetIcon(cargo);
     face.ShowLocked(UnlockLevel(slot));
 }
@@ -88,11 +89,11 @@ void CardProductionBehaviour::UpdateInfoText() {
     if (!production)
         return;
     CardFace face(gameObject(), iconImage);
-    face.SetText("Cargo", Label(production->Cargo));
+    face.SetText(names::kCardCargo, Label(production->Cargo));
     face.SetIcon(production->Cargo);
-    face.SetText("CurrentCapacity", std::to_string(inStock));
-    face.SetText("MaxCapacity", std::to_string(capacity));
-    face.SetText("TonPerHour", engine::FormatNumber(rate) + " /H");
+    face.SetText(names::kCardCurrentCapacity, std::to_string(inStock));
+    face.SetText(names::kCardMaxCapacity, std::to_string(capacity));
+    face.SetText(names::kCardTonPerHour, engine::FormatNumber(rate) + " /H");
 }
 
 void CardProductionBehaviour::OnLoadCargo() {
@@ -140,13 +141,13 @@ void CardProductionBehaviour::OnUpgradeReciveStatus(int32_t slot) {
             production->MaximumCapacity));
         rate = std::trunc(MiniMapTrainManager::LevelUpgradeProduction[next][cargo] -
                           production->ProductionTonPerHour);
-        face.SetText("MaxCapacity", "+ " + std::to_string(capacity));
-        face.SetText("TonPerHour", "+ " + std::to_string(static_cast<int32_t>(rate)));
+        face.SetText(names::kCardMaxCapacity, "+ " + std::to_string(capacity));
+        face.SetText(names::kCardTonPerHour, "+ " + std::to_string(static_cast<int32_t>(rate)));
     } else {
-        face.SetText("MaxCapacity", "MAX");
-        face.SetText("TonPerHour", "MAX");
+        face.SetText(names::kCardMaxCapacity, "MAX");
+        face.SetText(names::kCardTonPerHour, "MAX");
     }
-    face.SetText("Cargo", Label(production->Cargo));
+    face.SetText(names::kCardCargo, Label(production->Cargo));
     face.SetIcon(production->Cargo);
     face.HideLocked();
 }

@@ -23,6 +23,7 @@
 #include "toolkit/ads/nuv_ads.h"
 #include "toolkit/nuv_billing.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -63,7 +64,7 @@ void MoveX(engine::RectTransform* rect, float dx) {
 }  // namespace
 
 DeppartButton::DeppartButton() {
-    RegisterMethod("OnDepart", [this] { OnDepart(); });
+    RegisterMethod(messages::kOnDepart, [this] { OnDepart(); });
     RegisterMethod("activeHud", [this] { activeHud(); });
 }
 

@@ -11,6 +11,7 @@
 #include "game/menus/button_wagon_selected_behaviour.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/ui_slide.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -23,7 +24,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }  // namespace
 
 DropDownWagonSelectorBehaviour::DropDownWagonSelectorBehaviour() {
-    RegisterMethod("ClosePanel", [this] { ClosePanel(); });
+    RegisterMethod(messages::kClosePanel, [this] { ClosePanel(); });
 }
 
 void DropDownWagonSelectorBehaviour::Awake() {

@@ -6,6 +6,7 @@
 #include "game/menus/mini_map_city_buy_behaviour.h"
 #include "game/menus/mini_map_hud_button.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/settings_screen.h"
 
 namespace railmoor {
 
@@ -18,7 +19,7 @@ void FreePlayBackKey::Awake() {
 }
 
 void FreePlayBackKey::OnBack() {
-    if (!hub_)
+    if (!hub_ || SettingsScreenTakesBackKey())
         return;
     auto* offer = hub_->GetComponent<MiniMapCityBuyBehaviour>();
     if (offer && offer->IsOpen()) {

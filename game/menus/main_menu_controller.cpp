@@ -16,6 +16,7 @@
 #include "toolkit/device_platform.h"
 #include "toolkit/nuv_tools.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -78,13 +79,13 @@ std::string RouteDirectionText(const MissionConfig& mission) {
 }
 
 MainMenuController::MainMenuController() {
-    RegisterMethod("OnDepartNowButtonClick", [this] { OnDepartNowButtonClick(); });
-    RegisterMethod("OnFuelButtonClick", [this] { OnFuelButtonClick(); });
-    RegisterMethod("OnLeftButtonClick", [this] { OnLeftButtonClick(); });
-    RegisterMethod("OnRightButtonClick", [this] { OnRightButtonClick(); });
-    RegisterMethod("OnDeviceBackButtonClicked", [this] { OnDeviceBackButtonClicked(); });
-    RegisterMethod("OnQuitButtonClick", [this] { OnQuitButtonClick(); });
-    RegisterMethod("CloseFuelOffer", [this] { CloseFuelOffer(); });
+    RegisterMethod(messages::kOnDepartNowButtonClick, [this] { OnDepartNowButtonClick(); });
+    RegisterMethod(messages::kOnFuelButtonClick, [this] { OnFuelButtonClick(); });
+    RegisterMethod(messages::kOnLeftButtonClick, [this] { OnLeftButtonClick(); });
+    RegisterMethod(messages::kOnRightButtonClick, [this] { OnRightButtonClick(); });
+    RegisterMethod(messages::kOnDeviceBackButtonClicked, [this] { OnDeviceBackButtonClicked(); });
+    RegisterMethod(messages::kOnQuitButtonClick, [this] { OnQuitButtonClick(); });
+    RegisterMethod(messages::kCloseFuelOffer, [this] { CloseFuelOffer(); });
     RegisterMethod("HideLockedHint", [this] { HideLockedHint(); });
 }
 

@@ -11,6 +11,7 @@
 #include "game/menus/image_repository.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -35,8 +36,8 @@ void SetOverrideSprite(engine::Transform* picture, engine::SpritePtr sprite) {
 }  // namespace
 
 void MainMenuManager::Awake() {
-    wagonSelectionPanel_ = FindPanel("WagonSelectionPanel");
-    wagonAttachedPanel_ = FindPanel("WagonAttachedPanel");
+    wagonSelectionPanel_ = FindPanel(names::kWagonSelectionPanel);
+    wagonAttachedPanel_ = FindPanel(names::kWagonAttachedPanel);
     miniMapMenuManager = engine::FindObjectOfType<MiniMapMenuManager>();
     convoyManager = ConvoyManager{};
     if (!engine::prefs::GetString(keys::kConvoyManager).empty())

@@ -33,6 +33,51 @@ namespace {
 
 constexpr std::string_view kFirstStation = EnumNames<Cities>::names[0];
 
+// Where a locomotive was put on the track path: the sample it stands on (-1 without a path) and
+// how far along that sample.
+struct TrackSpot {
+    int32_t sample = -1;
+    float distance = 0;
+};
+
+// Moves the locomotive onto the nearest point of the path, turned as the path runs there.
+TrackSpot SnapOntoPath(const TrainPath& path, engine::Transform& locomotive) {
+    TrackSpot spot;
+    if (path.empty())
+        return spot;
+    engine::Vector3 snapped = locomotive.position();
+    spot.sample = CurveComplexity::SnapToPath(path, snapped, spot.distance);
+    locomotive.SetRotation(path[static_cast<std::size_t>(spot.sample)].rotation);
+    locomotive.SetPosition(snapped);
+    return spot;
+}
+
+// A train change at the station: the new locomotive stands where the old one stood, running the
+// same way, turned as the path runs between that sample and the next.
+void TakeOverPlace(VortTrainEngine& driver, const VortTrainEngine& old, const TrainPath& path) {
+    driver.SetWaypointIndex(old.waypointIndex());
+    driver.movementDirection = old.movementDirection;
+    driver.position = old.position;
+    const auto count = static_cast<int32_t>(path.size());
+    const int32_t i = driver.waypointIndex();
+    int32_t next = i + driver.movementDirection;
+    if (next >= count)
+        next = 0;
+    if (next < 0)
+        next = count - 1;
+    const TrainPathItem& from = path[static_cast<std::size_t>(i)];
+    driver.transform().SetRotation(
+        engine::Quaternion::Slerp(from.rotation, path[static_cast<std::size_t>(next)].rotation,
+                                  driver.position / from.distance));
+}
+
+// Any other spawn: at the station's point, running the stored way.
+void StandAt(VortTrainEngine& driver, const TrackSpot& spot) {
+    driver.movementDirection = StoredDirection();
+    driver.SetWaypointIndex(spot.sample);
+    driver.position = spot.distance;
+}
+
 }  // namespace
 
 void MenuController::Awake() {
@@ -105,14 +150,45 @@ void MenuController::ToInstantiate(Train& train, bool changingDirection) {
 void MenuController::SpawnConvoy(const std::string& trainName, bool changingDirection,
                                  bool returningToStation) {
     if (changingDirection) {
-        if (selecteTrainObject)
-            railmoor::ReverseTrain(selecteTrainObject->transform());
-        CameraController::ConvoyTurned();
+        TurnConvoy();
         return;
     }
     VortTrainEngine* old = Locomotive();
     if (imgFade)
         StartCoroutine(FadeEffect());
+    if (!FindSpawnStation())
+        return;
+    RemoveConvoy();
+    engine::GameObject* convoy = PlaceConvoy(trainName);
+    if (!convoy)
+        return;
+    engine::Transform& locomotive = *convoy->transform().GetChild(0);
+    if (waypoints.empty())
+        GetWaypoints(locomotive.position(), locomotive.forward(), true);
+    const TrackSpot spot = SnapOntoPath(waypoints, locomotive);
+    SelectConvoy(*convoy, trainName);
+
+    auto* driver = locomotive.gameObject().GetComponent<VortTrainEngine>();
+    if (!driver || spot.sample < 0)
+        return;
+    WireLocomotive(*driver);
+    if (!returningToStation && old)
+        TakeOverPlace(*driver, *old, waypoints);
+    else
+        StandAt(*driver, spot);
+    CameraController::ChangeToNewTrain();
+    driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
+                                       waypoints, kCouplingGap, false);
+    RequeueCargoScenes();
+}
+
+void MenuController::TurnConvoy() {
+    if (selecteTrainObject)
+        railmoor::ReverseTrain(selecteTrainObject->transform());
+    CameraController::ConvoyTurned();
+}
+
+bool MenuController::FindSpawnStation() {
     if (!currentCitie) {
         CheckStation(kFirstStation);
         // Without stations (a world that did not load) the saved station stays as it is.
@@ -121,8 +197,12 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
     }
     if (!currentCitie || !currentCitie->ConvoyPointPos) {
         engine::log::Error("MenuController: no station with a convoy point to spawn the convoy at");
-        return;
+        return false;
     }
+    return true;
+}
+
+void MenuController::RemoveConvoy() {
     if (selecteTrainObject) {
         ReleaseCameras(*selecteTrainObject);
         // Gone at the end of the frame, but no longer running: its last steps would take the
@@ -131,73 +211,41 @@ void MenuController::SpawnConvoy(const std::string& trainName, bool changingDire
         engine::Destroy(selecteTrainObject);
     }
     selecteTrainObject = nullptr;
+}
 
+engine::GameObject* MenuController::PlaceConvoy(const std::string& trainName) {
     const engine::Transform& point = *currentCitie->ConvoyPointPos;
     engine::GameObject* convoy =
         engine::Templates::Instantiate(trainName, point.position(), point.rotation());
     if (!convoy)
-        return;
+        return nullptr;
     convoy->transform().SetLocalScale(engine::Vector3::one);
     if (convoy->transform().childCount() == 0) {
         engine::log::Error("MenuController: the train template " + trainName +
                            " has no locomotive");
         selecteTrainObject = convoy;
-        return;
+        return nullptr;
     }
-    engine::Transform& locomotive = *convoy->transform().GetChild(0);
+    return convoy;
+}
 
-    if (waypoints.empty())
-        GetWaypoints(locomotive.position(), locomotive.forward(), true);
-    int32_t sample = -1;
-    float distance = 0;
-    if (!waypoints.empty()) {
-        engine::Vector3 snapped = locomotive.position();
-        sample = CurveComplexity::SnapToPath(waypoints, snapped, distance);
-        locomotive.SetRotation(waypoints[static_cast<std::size_t>(sample)].rotation);
-        locomotive.SetPosition(snapped);
-    }
+void MenuController::SelectConvoy(engine::GameObject& convoy, const std::string& trainName) {
     if (mainCamera)
-        mainCamera->transform().SetPosition(convoy->transform().position() +
+        mainCamera->transform().SetPosition(convoy.transform().position() +
                                             engine::Vector3{0, kCameraHeight, 0});
-    selecteTrainObject = convoy;
-    convoy->SetName(trainName);
-    if (auto* body = convoy->GetComponentInChildren<engine::Rigidbody>(true))
+    selecteTrainObject = &convoy;
+    convoy.SetName(trainName);
+    if (auto* body = convoy.GetComponentInChildren<engine::Rigidbody>(true))
         body->SetVelocity(engine::Vector3::zero);
+}
 
-    auto* driver = locomotive.gameObject().GetComponent<VortTrainEngine>();
-    if (!driver || sample < 0)
-        return;
-    driver->waypoints = &waypoints;
+void MenuController::WireLocomotive(VortTrainEngine& driver) {
+    driver.waypoints = &waypoints;
     VortTrainEngine::SetGameHud(gameHud);
-    InstallStationArrival(*driver, *this);
-    InstallDerailment(*driver, *this);
+    InstallStationArrival(driver, *this);
+    InstallDerailment(driver, *this);
     // Every spawn stands at the current station, which a derailment then returns to.
-    driver->LastStation = static_cast<int32_t>(currentCitie->citie);
-    if (!returningToStation && old) {
-        // A train change at the station: the new locomotive stands where the old one stood.
-        driver->SetWaypointIndex(old->waypointIndex());
-        driver->movementDirection = old->movementDirection;
-        driver->position = old->position;
-        const auto count = static_cast<int32_t>(waypoints.size());
-        const int32_t i = driver->waypointIndex();
-        int32_t next = i + driver->movementDirection;
-        if (next >= count)
-            next = 0;
-        if (next < 0)
-            next = count - 1;
-        const TrainPathItem& from = waypoints[static_cast<std::size_t>(i)];
-        locomotive.SetRotation(engine::Quaternion::Slerp(
-            from.rotation, waypoints[static_cast<std::size_t>(next)].rotation,
-            driver->position / from.distance));
-    } else {
-        driver->movementDirection = StoredDirection();
-        driver->SetWaypointIndex(sample);
-        driver->position = distance;
-    }
-    CameraController::ChangeToNewTrain();
-    driver->convoy = InstantiateWagons(convoy->transform(), locomotive.gameObject(), *Wagons,
-                                       waypoints, kCouplingGap, false);
-    RequeueCargoScenes();
+    driver.LastStation = static_cast<int32_t>(currentCitie->citie);
 }
 
 void MenuController::RequeueCargoScenes() {

@@ -94,6 +94,20 @@ class MenuController : public engine::Component {
     MainMenuManager* menuManager() const { return menuManager_; }
 
   private:
+    // The steps of a spawn. Reverses the standing convoy in place.
+    void TurnConvoy();
+    // The current station, else the first one; false (with an error line) when none has a
+    // convoy point.
+    bool FindSpawnStation();
+    // The old convoy stops at once and goes at the end of the frame.
+    void RemoveConvoy();
+    // The train's template at the station's convoy point; null when it cannot be made or has no
+    // locomotive (that convoy is still kept as the spawned one).
+    engine::GameObject* PlaceConvoy(const std::string& trainName);
+    // Becomes the spawned convoy, standing still, with the camera above it.
+    void SelectConvoy(engine::GameObject& convoy, const std::string& trainName);
+    // The locomotive's path, the driving HUD and the station-stop and derailment seams.
+    void WireLocomotive(VortTrainEngine& driver);
     // Keeps the departure's queue of loading scenes true to the convoy just spawned.
     void RequeueCargoScenes();
 

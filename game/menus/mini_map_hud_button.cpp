@@ -10,11 +10,12 @@
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
 #include "game/track/wheel_animation.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 MiniMapHUDButton::MiniMapHUDButton() {
-    RegisterMethod("OnGamePause", [this] { OnGamePause(); });
+    RegisterMethod(messages::kOnGamePause, [this] { OnGamePause(); });
 }
 
 void MiniMapHUDButton::Awake() {

@@ -9,6 +9,7 @@
 #include "game/menus/mini_map_image_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -18,7 +19,7 @@ MiniMapMenuActiveBehaviour::MiniMapMenuActiveBehaviour() {
 
 void MiniMapMenuActiveBehaviour::Awake() {
     _menuManager = engine::FindObjectOfType<MiniMapMenuManager>(true);
-    engine::GameObject* control = engine::GameObject::Find("ControlCanvas");
+    engine::GameObject* control = engine::GameObject::Find(names::kControlCanvas);
     _canvas = control ? control->GetComponent<engine::Canvas>() : nullptr;
     if (!_canvas)
         engine::log::Error(MiniMapMenuManager::kMissingPanelError);

@@ -12,6 +12,7 @@
 #include "game/menus/mini_map_detail_show_behaviour.h"
 #include "game/menus/mini_map_no_money_bhehaviour.h"
 #include "toolkit/pref_keys.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -26,8 +27,8 @@ engine::GameObject* FindPanel(const char* name) {
 }  // namespace
 
 void MiniMapMenuManager::Awake() {
-    wagonSelectionPanel_ = FindPanel("WagonSelectionPanel");
-    wagonAttachedPanel_ = FindPanel("WagonAttachedPanel");
+    wagonSelectionPanel_ = FindPanel(names::kWagonSelectionPanel);
+    wagonAttachedPanel_ = FindPanel(names::kWagonAttachedPanel);
     mainMenuManager = engine::FindObjectOfType<MainMenuManager>(true);
     trainManager = std::make_unique<MiniMapTrainManager>();
     CashRegisterSound = GetComponent<engine::AudioSource>();

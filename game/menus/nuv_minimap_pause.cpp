@@ -9,20 +9,22 @@
 #include "game/cameras/camera_subject.h"
 #include "game/data/mission_trains.h"
 #include "game/menus/main_menu_controller.h"
+#include "game/menus/settings_screen.h"
 #include "game/missions/mission_controller.h"
 #include "game/missions/mission_progress.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 NuvMinimapPause::NuvMinimapPause() {
     instance = this;
     RegisterMethod("MapUpdate", [this] { MapUpdate(); });
-    RegisterMethod("PauseGame", [this] { PauseGame(); });
-    RegisterMethod("ResumeGame", [this] { ResumeGame(); });
-    RegisterMethod("OnBackKey", [this] { OnBackKey(); });
-    RegisterMethod("QuitToMainMenu", [this] { QuitToMainMenu(); });
+    RegisterMethod(messages::kPauseGame, [this] { PauseGame(); });
+    RegisterMethod(messages::kResumeGame, [this] { ResumeGame(); });
+    RegisterMethod(messages::kOnBackKey, [this] { OnBackKey(); });
+    RegisterMethod(messages::kQuitToMainMenu, [this] { QuitToMainMenu(); });
 }
 
 NuvMinimapPause::~NuvMinimapPause() {
@@ -92,6 +94,8 @@ void NuvMinimapPause::ResumeGame() {
 }
 
 void NuvMinimapPause::OnBackKey() {
+    if (SettingsScreenTakesBackKey())
+        return;
     if (isPaused)
         ResumeGame();
     else

@@ -2,11 +2,12 @@
 
 #include "engine/core/log.h"
 #include "toolkit/nuv_tools.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 SceneSwitchButton::SceneSwitchButton() {
-    RegisterMethod("OnSwitchScene", [this] { OnSwitchScene(); });
+    RegisterMethod(messages::kOnSwitchScene, [this] { OnSwitchScene(); });
 }
 
 void SceneSwitchButton::OnSwitchScene() {

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/game_object.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/text.h"
 #include "game/menus/key_bindings.h"
+#include "toolkit/ads/nuv_ads.h"
+#include "toolkit/nuv_tools.h"
 
 namespace railmoor {
 namespace {
@@ -22,6 +25,12 @@ void SettingsScreen::Open() {
     ShowPage(0);
     if (screen)
         screen->SetActive(true);
+    // The banner sits over the top of the screen, where the panel's title and tabs are.
+    NuvAds* ads = NuvTools::Ads();
+    if (!bannerWasShown_ && ads && (ads->networkBanner || ads->backFillBanner)) {
+        bannerWasShown_ = true;
+        ads->HideBanner();
+    }
 }
 
 void SettingsScreen::ShowPage(size_t page) {
@@ -39,6 +48,11 @@ void SettingsScreen::Close() {
     rebinding_ = -1;
     if (screen)
         screen->SetActive(false);
+    if (bannerWasShown_) {
+        bannerWasShown_ = false;
+        if (NuvAds* ads = NuvTools::Ads())
+            ads->ShowBanner();
+    }
 }
 
 bool SettingsScreen::isOpen() const {
@@ -79,21 +93,36 @@ void SettingsScreen::Refresh() {
     }
 }
 
+bool SettingsScreen::TakeBackKey() {
+    if (!isOpen())
+        return false;
+    if (!rebinding() && rebindEndedFrame_ != engine::Time::frameCount())
+        Close();
+    return true;
+}
+
 void SettingsScreen::Update() {
     if (rebinding_ < 0)
         return;
     const RebindableAction& action = kRebindableActions[static_cast<size_t>(rebinding_)];
     if (std::string key = engine::Input::KeyPressedThisFrame(); !key.empty()) {
         rebinding_ = -1;
+        rebindEndedFrame_ = engine::Time::frameCount();
         if (key != kCancelKey)
             Rebind(action, key, false);
         Refresh();
     } else if (std::string button = engine::Input::ControllerButtonPressedThisFrame();
                !button.empty()) {
         rebinding_ = -1;
+        rebindEndedFrame_ = engine::Time::frameCount();
         Rebind(action, button, true);
         Refresh();
     }
+}
+
+bool SettingsScreenTakesBackKey() {
+    auto* screen = engine::FindObjectOfType<SettingsScreen>();
+    return screen && screen->TakeBackKey();
 }
 
 }  // namespace railmoor

@@ -1,8 +1,10 @@
 #pragma once
 // The settings screen's behaviour: each setting row steps through its choices, stored and applied
 // at once; each control row waits for the next key or controller button pressed and binds it
-// (Escape cancels). The rows' texts are refreshed from the store and the bindings.
+// (Escape cancels). The rows' texts are refreshed from the store and the bindings. The screen is
+// a modal over the game: the banner is hidden while it is open and comes back when it closes.
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -37,7 +39,7 @@ class SettingsScreen : public engine::Component {
     std::vector<engine::Text*> keys;
     std::vector<engine::Text*> buttons;
 
-    // Opens on the first page.
+    // Opens on the first page, with the banner out of the way.
     void Open();
     void ShowPage(size_t page);
     void Close();
@@ -48,12 +50,21 @@ class SettingsScreen : public engine::Component {
     bool rebinding() const { return rebinding_ >= 0; }
     void ResetKeys();
     void Refresh();
+    // The back key while the screen is open: it closes the screen, or, while a control row waits
+    // (or has just taken the key), is that row's. False when the screen is closed, so the key is
+    // the game's below.
+    bool TakeBackKey();
 
     void Update() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:
     int rebinding_ = -1;
+    int64_t rebindEndedFrame_ = -1;
+    bool bannerWasShown_ = false;
 };
+
+// The back key for the open settings screen of the scene, if any (see TakeBackKey).
+bool SettingsScreenTakesBackKey();
 
 }  // namespace railmoor

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/menus/mini_map_city_button_behaviour.h"
 #include "game/menus/mini_map_image_manager.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -19,8 +20,8 @@ void SetInteractable(engine::Button* button, bool interactable) {
 }  // namespace
 
 SliderZoomControllerBehaviour::SliderZoomControllerBehaviour() {
-    RegisterMethod("ZoomIn", [this] { ZoomIn(); });
-    RegisterMethod("ZoomOut", [this] { ZoomOut(); });
+    RegisterMethod(messages::kZoomIn, [this] { ZoomIn(); });
+    RegisterMethod(messages::kZoomOut, [this] { ZoomOut(); });
 }
 
 void SliderZoomControllerBehaviour::ZoomIn() {

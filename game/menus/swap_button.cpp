@@ -2,11 +2,12 @@
 
 #include "engine/core/game_object.h"
 #include "game/menus/wagon_selector_behaviour.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 SwapButton::SwapButton() {
-    RegisterMethod("OnClick", [this] { OnClick(); });
+    RegisterMethod(messages::kOnClick, [this] { OnClick(); });
 }
 
 void SwapButton::OnClick() {

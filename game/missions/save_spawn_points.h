@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "toolkit/scene_names.h"
 
 namespace engine {
 class Transform;
@@ -17,7 +18,7 @@ namespace railmoor {
 
 class SaveSpawnPoints : public engine::Component {
   public:
-    static constexpr const char* kLocomotiveTag = "Locomotive";
+    static constexpr const char* kLocomotiveTag = names::kLocomotiveTag;
 
     int32_t timeScale = 1;  // not used
     // Template path of a point's marker; empty makes a bare object.

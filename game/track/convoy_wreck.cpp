@@ -11,6 +11,7 @@
 #include "game/track/convoy_assembly.h"
 #include "game/track/train_joint.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -32,7 +33,7 @@ ConvoyWreck::ConvoyWreck() {
 
 engine::Rigidbody* ConvoyWreck::Release(engine::GameObject& vehicle,
                                         const engine::Vector3& velocity) {
-    if (engine::Transform* colliders = vehicle.transform().Find("Colliders"))
+    if (engine::Transform* colliders = vehicle.transform().Find(names::kColliders))
         colliders->gameObject().SetActive(true);
     auto* body = vehicle.GetComponent<engine::Rigidbody>();
     if (!body)

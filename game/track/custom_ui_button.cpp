@@ -3,15 +3,16 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/object_liveness.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 CustomUiButton::CustomUiButton() {
     RegisterMethod("OnPointerDown", [this] { OnPointerDown(); });
     RegisterMethod("OnPointerUp", [this] { OnPointerUp(); });
-    RegisterMethod("OnClick", [this] { OnClick(); });
-    RegisterMethod("MessageOnPointerDown", [this] { MessageOnPointerDown(); });
-    RegisterMethod("MessageOnPointerUp", [this] { MessageOnPointerUp(); });
+    RegisterMethod(messages::kOnClick, [this] { OnClick(); });
+    RegisterMethod(messages::kMessageOnPointerDown, [this] { MessageOnPointerDown(); });
+    RegisterMethod(messages::kMessageOnPointerUp, [this] { MessageOnPointerUp(); });
 }
 
 void CustomUiButton::OnPointerDown() {

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "engine/core/component.h"
+#include "toolkit/scene_names.h"
 
 namespace engine {
 class AudioSource;
@@ -20,7 +21,7 @@ class SmoothFollow3D;
 
 class DerailDetection : public engine::Component {
   public:
-    static constexpr const char* kConvoyTag = "Convoy";
+    static constexpr const char* kConvoyTag = names::kConvoyTag;
     static constexpr float kBackToMenuDelay = 5;
     static constexpr float kWreckCameraDistance = 100;
     static constexpr float kWreckCameraHeight = 100;

@@ -10,6 +10,7 @@
 #include "game/track/find_below.h"
 #include "game/track/mail_hook.h"
 #include "game/track/sound_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -57,7 +58,7 @@ SoundController& AddDriverSounds(engine::GameObject& vehicle, Train::TrainType t
 }
 
 MailHook* AddMailHook(engine::GameObject& locomotive) {
-    engine::Transform* arm = FindBelow(locomotive.transform(), "MailHookArm");
+    engine::Transform* arm = FindBelow(locomotive.transform(), names::kMailHookArm);
     if (!arm) {
         engine::log::Error(locomotive.name() + " has no MailHookArm for the mail hook");
         return nullptr;

@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/slider.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -19,16 +20,19 @@ void SendTo(std::string_view object, std::string_view message) {
 
 void KeyboardController::Update() {
     const std::array<Press, 4> presses{{
-        {"Camera", "ButtonChangeCamera", "MessageOnPointerDown", "MessageOnPointerUp",
-         &buttonChangeCameraIsDown},
-        {"Horn", "ButtonHorn", "MessageOnPointerDown", "MessageOnPointerUp", &buttonHornIsDown},
-        {"Bell", "ButtonBell", "MessageOnPointerDown", "MessageOnPointerUp", &buttonBellIsDown},
-        {"SafeBrake", "ButtonSafeBrake", "OnClick", "MessageOnPointerUp", &buttonSafeBrakeIsDown},
+        {"Camera", names::kButtonChangeCamera, messages::kMessageOnPointerDown,
+         messages::kMessageOnPointerUp, &buttonChangeCameraIsDown},
+        {"Horn", names::kButtonHorn, messages::kMessageOnPointerDown, messages::kMessageOnPointerUp,
+         &buttonHornIsDown},
+        {"Bell", names::kButtonBell, messages::kMessageOnPointerDown, messages::kMessageOnPointerUp,
+         &buttonBellIsDown},
+        {"SafeBrake", names::kButtonSafeBrake, messages::kOnClick, messages::kMessageOnPointerUp,
+         &buttonSafeBrakeIsDown},
     }};
-    MoveSlider("Vertical", "sliderThrottle");
+    MoveSlider("Vertical", names::kSliderThrottle);
     for (const Press& press : presses)
         PressEdge(press);
-    MoveSlider("Brake", "sliderBrake");
+    MoveSlider("Brake", names::kSliderBrake);
     for (const Press& press : presses)
         ReleaseEdge(press);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "toolkit/scene_names.h"
 
 namespace engine {
 class AudioSource;
@@ -33,7 +34,7 @@ class SoundController : public engine::Component {
     static constexpr float kLoopPitchByThrottle = 0.1f;
     // Brake slider position above which a moving convoy squeals.
     static constexpr float kSquealBrake = 0.1f;
-    static constexpr const char* kSafeBrakeButton = "ButtonSafeBrake";
+    static constexpr const char* kSafeBrakeButton = names::kButtonSafeBrake;
 
     engine::AudioSource* soundHorn = nullptr;
     engine::AudioSource* soundBell = nullptr;

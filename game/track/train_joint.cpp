@@ -4,6 +4,7 @@
 #include "engine/core/time.h"
 #include "engine/physics/rigidbody.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -20,7 +21,7 @@ void TrainJoint::OnWaypointIndexSet() {
 
 void TrainJoint::Awake() {
     currentRigidbodyVelocity = GetComponent<engine::Rigidbody>();
-    if (engine::Transform* colliders = transform().Find("Colliders")) {
+    if (engine::Transform* colliders = transform().Find(names::kColliders)) {
         boxCollider = &colliders->gameObject();
         boxCollider->SetActive(false);
     }

@@ -11,6 +11,7 @@
 #include "engine/render/particle_system.h"
 #include "game/track/train_joint.h"
 #include "game/track/wheel_animation.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
@@ -65,7 +66,7 @@ void VortTrainEngine::Start() {
     FindControls();
     transformRef = &transform();
     targetRotation = transformRef->rotation();
-    engine::Transform* colliders = transform().Find("Colliders");
+    engine::Transform* colliders = transform().Find(names::kColliders);
     boxCollider = colliders ? &colliders->gameObject() : nullptr;
     if (gameHUD)
         gameHUD->SetActive(false);

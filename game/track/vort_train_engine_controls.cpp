@@ -12,6 +12,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/track/vort_train_engine.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -51,11 +52,11 @@ void VortTrainEngine::FindControls() {
         engine::log::Error("FATAL ERROR: the driving HUD has no control panel");
         return;
     }
-    sliderThrottle = FindControl<engine::Slider>(*panel, "sliderThrottle");
+    sliderThrottle = FindControl<engine::Slider>(*panel, names::kSliderThrottle);
     if (sliderThrottle)
         sliderThrottle->SetValue(0);
     // The locomotive starts fully braked.
-    sliderBrake = FindControl<engine::Slider>(*panel, "sliderBrake");
+    sliderBrake = FindControl<engine::Slider>(*panel, names::kSliderBrake);
     if (sliderBrake)
         sliderBrake->SetValue(1);
     textSpeedometer = FindControl<engine::Text>(*panel, "SpeedometerBackground/TextSpeedometer");

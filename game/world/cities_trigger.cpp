@@ -6,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "game/menus/menu_controller.h"
 #include "game/world/weather_controller.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -27,7 +28,7 @@ WeatherType WeatherForRegion(CityAnbient climate, int roll) {
 }
 
 void CitiesTrigger::OnTriggerEnter(engine::Collider& other) {
-    if (other.gameObject().tag() != "Locomotive" ||
+    if (other.gameObject().tag() != names::kLocomotiveTag ||
         MenuController::gameStatus != GameStatus::game_play)
         return;
     // Looked up at each entry: the controller belongs to the scene, the trigger to its region.

@@ -3,12 +3,13 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/render/light.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 void LampGlow::Awake() {
     light_ = GetComponent<engine::Light>();
-    if (engine::Transform* halo = transform().Find("Halo"))
+    if (engine::Transform* halo = transform().Find(names::kHalo))
         halo_ = &halo->gameObject();
 }
 

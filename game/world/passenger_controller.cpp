@@ -5,14 +5,15 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 
 using engine::Vector3;
 
 void PassengerController::SwingLimbs(float angle) {
-    for (const auto& [name, sign] : {std::pair{"LegL", 1.0f}, std::pair{"LegR", -1.0f},
-                                     std::pair{"ArmL", -0.7f}, std::pair{"ArmR", 0.7f}})
+    for (const auto& [name, sign] : {std::pair{names::kLegL, 1.0f}, std::pair{names::kLegR, -1.0f},
+                                     std::pair{names::kArmL, -0.7f}, std::pair{names::kArmR, 0.7f}})
         if (engine::Transform* limb = transform().Find(name))
             limb->SetLocalRotation(engine::Quaternion::Euler(angle * sign, 0, 0));
 }

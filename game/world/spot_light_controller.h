@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "toolkit/scene_names.h"
 
 namespace engine {
 class GameObject;
@@ -25,7 +26,7 @@ class CityPoints : public engine::Component {
 class SpotLightController : public engine::Component {
   public:
     // The spotlight's object template; its child "Lamp" holds what shines.
-    static constexpr const char* kLampName = "Lamp";
+    static constexpr const char* kLampName = names::kLamp;
 
     std::string spotlightTemplate;
     // The places taken by the last departure.

@@ -6,6 +6,7 @@
 #include "engine/math/mathf.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/sky/sky.h"
+#include "toolkit/scene_names.h"
 
 namespace railmoor {
 namespace {
@@ -31,7 +32,7 @@ void TexturesController::Update() {
     shown_ = glow;
     const engine::Color lit{windowGlow.r * glow, windowGlow.g * glow, windowGlow.b * glow, 1};
     for (engine::MeshRenderer* r : gameObject().GetComponentsInChildren<engine::MeshRenderer>(true))
-        if (r->gameObject().name() == "Glass")
+        if (r->gameObject().name() == names::kGlass)
             r->material.emission = lit;
 }
 

@@ -27,7 +27,8 @@ std::vector<Shape> MakeShapes() {
     s.push_back(Box(ground, 0, 330, kDesignSize, kDesignSize, 0, true));
     // Sleepers widen toward the viewer, then the two rails meet near the horizon.
     for (int i = 0; i < 4; ++i) {
-        float y = 352 + i * 42.0f, half = 70 + i * 40.0f, h = 8 + i * 3.0f;
+        const auto k = static_cast<float>(i);
+        float y = 352 + k * 42, half = 70 + k * 40, h = 8 + k * 3;
         s.push_back(Poly(
             sleeper, {{256 - half, y}, {256 + half, y}, {256 + half, y + h}, {256 - half, y + h}}));
     }

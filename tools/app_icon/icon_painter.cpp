@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "tools/app_icon/icon_design.h"
 
@@ -48,17 +49,21 @@ bool Covers(const Shape& shape, Point p) {
 }  // namespace
 
 std::vector<uint8_t> PaintIcon(int size) {
-    constexpr int kSamples = 4;  // per axis
-    const float scale = kDesignSize / static_cast<float>(size * kSamples);
+    constexpr std::size_t kSamples = 4;  // per axis
+    const auto side = static_cast<std::size_t>(size);
+    const float scale = kDesignSize / static_cast<float>(side * kSamples);
+    // The design position of sub-sample `sub` of pixel `pixel`, along one axis.
+    auto sampleAt = [scale](std::size_t pixel, std::size_t sub) {
+        return (static_cast<float>(pixel * kSamples + sub) + 0.5f) * scale;
+    };
     const std::vector<Shape>& shapes = IconShapes();
-    std::vector<uint8_t> rgba(static_cast<size_t>(size) * size * 4);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    std::vector<uint8_t> rgba(side * side * 4);
+    for (std::size_t y = 0; y < side; ++y) {
+        for (std::size_t x = 0; x < side; ++x) {
             float r = 0, g = 0, b = 0, covered = 0;
-            for (int sy = 0; sy < kSamples; ++sy) {
-                for (int sx = 0; sx < kSamples; ++sx) {
-                    Point p{((x * kSamples + sx) + 0.5f) * scale,
-                            ((y * kSamples + sy) + 0.5f) * scale};
+            for (std::size_t sy = 0; sy < kSamples; ++sy) {
+                for (std::size_t sx = 0; sx < kSamples; ++sx) {
+                    Point p{sampleAt(x, sx), sampleAt(y, sy)};
                     const Shape* top = nullptr;
                     for (const Shape& shape : shapes)
                         if (Covers(shape, p))
@@ -71,7 +76,7 @@ std::vector<uint8_t> PaintIcon(int size) {
                     covered += 1;
                 }
             }
-            uint8_t* px = &rgba[(static_cast<size_t>(y) * size + x) * 4];
+            uint8_t* px = &rgba[(y * side + x) * 4];
             if (covered > 0) {
                 // Colour of the covered samples; coverage becomes alpha (straight, not
                 // premultiplied).

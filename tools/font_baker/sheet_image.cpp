@@ -8,7 +8,9 @@
 namespace font_baker {
 
 SheetImage::SheetImage(int width, int height)
-    : width_(width), height_(height), rgba_(static_cast<size_t>(width) * height * 4, 255) {
+    : width_(width),
+      height_(height),
+      rgba_(static_cast<size_t>(width) * static_cast<size_t>(height) * 4, 255) {
     for (size_t i = 3; i < rgba_.size(); i += 4)
         rgba_[i] = 0;
 }
@@ -16,7 +18,8 @@ SheetImage::SheetImage(int width, int height)
 void SheetImage::SetAlpha(int x, int y, unsigned char alpha) {
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
         return;
-    rgba_[(static_cast<size_t>(y) * width_ + x) * 4 + 3] = alpha;
+    const auto row = static_cast<size_t>(y) * static_cast<size_t>(width_);
+    rgba_[(row + static_cast<size_t>(x)) * 4 + 3] = alpha;
 }
 
 void SheetImage::AddSprite(const std::string& name, int x, int y, int w, int h,

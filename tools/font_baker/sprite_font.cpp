@@ -40,8 +40,8 @@ bool BakeSpriteFont(const std::string& font_file, float pixel_size, const std::s
     float scale = stbtt_ScaleForMappingEmToPixels(&info, pixel_size);
     int ascent, descent, gap;
     stbtt_GetFontVMetrics(&info, &ascent, &descent, &gap);
-    int baseline = static_cast<int>(std::ceil(ascent * scale));
-    int height = baseline + static_cast<int>(std::ceil(-descent * scale));
+    int baseline = static_cast<int>(std::ceil(static_cast<float>(ascent) * scale));
+    int height = baseline + static_cast<int>(std::ceil(static_cast<float>(-descent) * scale));
 
     std::vector<Cell> cells;
     int x = kGap, y = kGap;
@@ -50,7 +50,7 @@ bool BakeSpriteFont(const std::string& font_file, float pixel_size, const std::s
             continue;
         int advance, bearing;
         stbtt_GetCodepointHMetrics(&info, static_cast<int>(c), &advance, &bearing);
-        int w = std::max(1, static_cast<int>(std::lround(advance * scale)));
+        int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(advance) * scale)));
         if (x + w + kGap > kAtlasWidth) {
             x = kGap;
             y += height + kGap;
@@ -69,7 +69,8 @@ bool BakeSpriteFont(const std::string& font_file, float pixel_size, const std::s
                                     &x1, &y1);
         int gw = x1 - x0, gh = y1 - y0;
         if (gw > 0 && gh > 0) {
-            std::vector<unsigned char> glyph(static_cast<size_t>(gw) * gh);
+            const auto glyphWidth = static_cast<size_t>(gw);
+            std::vector<unsigned char> glyph(glyphWidth * static_cast<size_t>(gh));
             stbtt_MakeCodepointBitmap(&info, glyph.data(), gw, gh, gw, scale, scale,
                                       static_cast<int>(cell.character));
             for (int row = 0; row < gh; ++row) {
@@ -79,7 +80,9 @@ bool BakeSpriteFont(const std::string& font_file, float pixel_size, const std::s
                     if (px < cell.x || px >= cell.x + cell.w || py < cell.y ||
                         py >= cell.y + height)
                         continue;
-                    image.SetAlpha(px, py, glyph[static_cast<size_t>(row) * gw + col]);
+                    image.SetAlpha(
+                        px, py,
+                        glyph[static_cast<size_t>(row) * glyphWidth + static_cast<size_t>(col)]);
                 }
             }
         }

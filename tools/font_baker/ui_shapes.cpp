@@ -24,8 +24,8 @@ void Paint(SheetImage& image, int x0, int y0, int w, int h,
     for (int y = 0; y < h; ++y) {
         for (int x = 0; x < w; ++x) {
             // Image rows go down; shapes are drawn with y up.
-            float px = static_cast<float>(x) + 0.5f - w / 2.0f;
-            float py = h / 2.0f - (static_cast<float>(y) + 0.5f);
+            float px = static_cast<float>(x) + 0.5f - static_cast<float>(w) / 2;
+            float py = static_cast<float>(h) / 2 - (static_cast<float>(y) + 0.5f);
             float coverage = std::clamp(0.5f - distance(px, py), 0.0f, 1.0f);
             image.SetAlpha(x0 + x, y0 + y, static_cast<unsigned char>(std::lround(coverage * 255)));
         }

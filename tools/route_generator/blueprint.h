@@ -2,6 +2,7 @@
 // The hand-drawn plan of the railway: where the corners of the line lie and how they are
 // rounded, which straight holds each city's platform, and the land's main features (the ridge
 // the line tunnels through, the river it bridges). The seed adds everything else.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -14,8 +15,8 @@ namespace railmoor::routegen {
 struct StationPlan {
     Cities city;
     CityAnbient region;
-    int edge;   // the straight of this edge of the line holds the platform
-    double at;  // where the platform's centre stands on that straight, 0..1
+    std::size_t edge;  // the straight of this edge of the line holds the platform
+    double at;         // where the platform's centre stands on that straight, 0..1
 };
 
 struct PlanPoint {

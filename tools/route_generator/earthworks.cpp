@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace railmoor::routegen {
 namespace {
@@ -14,6 +15,7 @@ constexpr double kFormationHalfWidth = 4;
 constexpr double kYardHalfWidth = 18;
 constexpr double kSideSlope = 0.5;
 constexpr double kReach = 60;
+constexpr std::size_t kNoSample = SIZE_MAX;
 
 }  // namespace
 
@@ -25,13 +27,18 @@ RailwayTerrain GradeTerrain(const GridPlan& grid, const NaturalLand& land, const
     terrain.originZ = static_cast<float>(grid.originZ);
     terrain.cellSize = static_cast<float>(grid.cellSize);
     terrain.resolution = n;
-    const std::size_t count = static_cast<std::size_t>(n) * n;
+    const auto side = static_cast<std::size_t>(n);
+    const std::size_t count = side * side;
+    // Rows and columns are signed where the reach round a sample is clipped to the grid.
+    auto cell = [side](int r, int c) {
+        return static_cast<std::size_t>(r) * side + static_cast<std::size_t>(c);
+    };
 
     // The nearest centre line sample of every grid point within reach.
     std::vector<double> nearest(count, kReach);
-    std::vector<int> sample(count, -1);
-    for (int i = 0; i < profile.count(); ++i) {
-        PlanPose pose = line.At(i * profile.step);
+    std::vector<std::size_t> sample(count, kNoSample);
+    for (std::size_t i = 0; i < profile.count(); ++i) {
+        PlanPose pose = line.At(profile.DistanceOf(i));
         int c0 = std::max(
             0, static_cast<int>(std::floor((pose.x - kReach - grid.originX) / grid.cellSize)));
         int c1 = std::min(
@@ -44,7 +51,7 @@ RailwayTerrain GradeTerrain(const GridPlan& grid, const NaturalLand& land, const
             for (int c = c0; c <= c1; ++c) {
                 double d = std::hypot(grid.originX + c * grid.cellSize - pose.x,
                                       grid.originZ + r * grid.cellSize - pose.z);
-                std::size_t k = static_cast<std::size_t>(r) * n + c;
+                std::size_t k = cell(r, c);
                 if (d < nearest[k]) {
                     nearest[k] = d;
                     sample[k] = i;
@@ -55,11 +62,11 @@ RailwayTerrain GradeTerrain(const GridPlan& grid, const NaturalLand& land, const
     terrain.heights.resize(count);
     for (int r = 0; r < n; ++r)
         for (int c = 0; c < n; ++c) {
-            std::size_t k = static_cast<std::size_t>(r) * n + c;
+            std::size_t k = cell(r, c);
             double height =
                 land.Height(grid.originX + c * grid.cellSize, grid.originZ + r * grid.cellSize);
-            double s = sample[k] * profile.step;
-            if (sample[k] >= 0 && !profile.InTunnel(s) && !profile.OnBridge(s)) {
+            const double s = sample[k] == kNoSample ? 0.0 : profile.DistanceOf(sample[k]);
+            if (sample[k] != kNoSample && !profile.InTunnel(s) && !profile.OnBridge(s)) {
                 bool yard = std::any_of(yards.begin(), yards.end(), [&](const LineStretch& y) {
                     return Covers(y, s, line.length());
                 });

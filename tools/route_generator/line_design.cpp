@@ -32,22 +32,22 @@ double WrapDistance(double distance, double length) {
 }
 
 LineDesign::LineDesign(const std::vector<PlanCorner>& corners) : corners_(corners) {
-    const int n = static_cast<int>(corners.size());
+    const std::size_t n = corners.size();
     if (n < 3)
         throw std::invalid_argument("a closed line needs at least three corners");
-    auto edgeHeading = [&](int i) {
+    auto edgeHeading = [&](std::size_t i) {
         const PlanCorner &a = corners[i], &b = corners[(i + 1) % n];
         return Heading(b.x - a.x, b.z - a.z);
     };
     std::vector<double> turn(n), tangent(n);
-    for (int i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         turn[i] = WrapAngle(edgeHeading(i) - edgeHeading((i + n - 1) % n));
         tangent[i] = corners[i].radius * std::tan(std::fabs(turn[i]) / 2);
     }
     straights_.resize(n);
     arcs_.resize(n);
     double s = 0;
-    for (int i = 0; i < n; ++i) {
+    for (std::size_t i = 0; i < n; ++i) {
         const PlanCorner &a = corners[i], &b = corners[(i + 1) % n];
         double heading = edgeHeading(i);
         double dx = std::sin(heading), dz = std::cos(heading);
@@ -59,7 +59,7 @@ LineDesign::LineDesign(const std::vector<PlanCorner>& corners) : corners_(corner
             {s, straight, a.x + dx * tangent[i], a.z + dz * tangent[i], heading, 0});
         straights_[i] = {s, straight};
         s += straight;
-        int next = (i + 1) % n;
+        std::size_t next = (i + 1) % n;
         double arc = corners[next].radius * std::fabs(turn[next]);
         double curvature = (turn[next] > 0 ? 1.0 : -1.0) / corners[next].radius;
         elements_.push_back({s, arc, b.x - dx * tangent[next], b.z - dz * tangent[next], heading,

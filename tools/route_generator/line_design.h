@@ -3,6 +3,7 @@
 // circular arcs of given radii, so the line is made of straights and arcs that meet tangentially.
 // Positions are x (east) and z (north) in metres; headings are compass headings in radians
 // (0 along +z, growing towards +x); curvature is positive where the line turns right.
+#include <cstddef>
 #include <vector>
 
 namespace railmoor::routegen {
@@ -32,11 +33,11 @@ class LineDesign {
         double start = 0, length = 0;
     };
     // The straight part of edge i, from corner i to corner i + 1.
-    Span Straight(int edge) const { return straights_[edge]; }
+    Span Straight(std::size_t edge) const { return straights_[edge]; }
     // The arc round corner i and its radius.
-    Span Arc(int corner) const { return arcs_[corner]; }
-    double Radius(int corner) const { return corners_[corner].radius; }
-    int cornerCount() const { return static_cast<int>(corners_.size()); }
+    Span Arc(std::size_t corner) const { return arcs_[corner]; }
+    double Radius(std::size_t corner) const { return corners_[corner].radius; }
+    std::size_t cornerCount() const { return corners_.size(); }
 
   private:
     struct Element {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <stdexcept>
 
@@ -30,11 +31,11 @@ constexpr int kLevelPasses = 50;
 
 // The largest function below `values` whose slope stays within `rise` per sample, round the loop.
 void LowerEnvelope(std::vector<double>& v, double rise) {
-    const int n = static_cast<int>(v.size());
+    const std::size_t n = v.size();
     for (int round = 0; round < 2; ++round) {
-        for (int i = 0; i < n; ++i)
+        for (std::size_t i = 0; i < n; ++i)
             v[i] = std::min(v[i], v[(i + n - 1) % n] + rise);
-        for (int i = n - 1; i >= 0; --i)
+        for (std::size_t i = n; i-- > 0;)
             v[i] = std::min(v[i], v[(i + 1) % n] + rise);
     }
 }
@@ -48,38 +49,40 @@ void UpperEnvelope(std::vector<double>& v, double rise) {
 }
 
 // The average over `window` samples centred on each one, round the loop.
-std::vector<double> MovingAverage(const std::vector<double>& v, int window) {
-    const int n = static_cast<int>(v.size());
-    int half = window / 2;
-    std::vector<double> prefix(static_cast<std::size_t>(n) * 3 + 1, 0.0);
-    for (int i = 0; i < 3 * n; ++i)
+std::vector<double> MovingAverage(const std::vector<double>& v, std::size_t window) {
+    const std::size_t n = v.size();
+    const std::size_t half = window / 2;
+    std::vector<double> prefix(n * 3 + 1, 0.0);
+    for (std::size_t i = 0; i < 3 * n; ++i)
         prefix[i + 1] = prefix[i] + v[i % n];
     std::vector<double> out(n);
-    for (int i = 0; i < n; ++i)
-        out[i] = (prefix[n + i + half + 1] - prefix[n + i - half]) / (2 * half + 1);
+    const auto width = static_cast<double>(2 * half + 1);
+    for (std::size_t i = 0; i < n; ++i)
+        out[i] = (prefix[n + i + half + 1] - prefix[n + i - half]) / width;
     return out;
 }
 
 // The stretches where `inside` holds for the samples, joined across short gaps and without the
 // short ones; a stretch may run across the loop's end.
-std::vector<LineStretch> Stretches(int n, double step, const std::function<bool(int)>& inside) {
+std::vector<LineStretch> Stretches(std::size_t n, double step,
+                                   const std::function<bool(std::size_t)>& inside) {
     // Scan from a sample outside every stretch, so that none is cut in two; positions count from
     // sample 0 without wrapping until the end.
-    int first = 0;
+    std::size_t first = 0;
     while (first < n && inside(first))
         ++first;
     std::vector<LineStretch> found;
     if (first == n)
         return found;
-    for (int k = first; k < first + n;) {
+    for (std::size_t k = first; k < first + n;) {
         if (!inside(k % n)) {
             ++k;
             continue;
         }
-        int end = k;
+        std::size_t end = k;
         while (end < first + n && inside(end % n))
             ++end;
-        LineStretch stretch{k * step, (end - k) * step};
+        LineStretch stretch{static_cast<double>(k) * step, static_cast<double>(end - k) * step};
         if (!found.empty() && stretch.start - (found.back().start + found.back().length) < kJoin)
             found.back().length = stretch.start + stretch.length - found.back().start;
         else
@@ -88,7 +91,7 @@ std::vector<LineStretch> Stretches(int n, double step, const std::function<bool(
     }
     std::erase_if(found, [](const LineStretch& s) { return s.length < kShortest; });
     for (LineStretch& stretch : found)
-        stretch.start = WrapDistance(stretch.start, n * step);
+        stretch.start = WrapDistance(stretch.start, static_cast<double>(n) * step);
     return found;
 }
 
@@ -100,22 +103,21 @@ bool Covers(const LineStretch& stretch, double distance, double loopLength) {
 }
 
 double LineProfile::RailAt(double distance) const {
-    const int n = count();
-    double loop = n * step;
-    double u = WrapDistance(distance, loop) / step;
-    int i = static_cast<int>(u);
-    double f = u - i;
+    const std::size_t n = count();
+    double u = WrapDistance(distance, loopLength()) / step;
+    auto i = static_cast<std::size_t>(u);
+    double f = u - static_cast<double>(i);
     return rail[i % n] + (rail[(i + 1) % n] - rail[i % n]) * f;
 }
 
 bool LineProfile::InTunnel(double distance) const {
-    double loop = count() * step;
+    double loop = loopLength();
     return std::any_of(tunnels.begin(), tunnels.end(),
                        [&](const LineStretch& s) { return Covers(s, distance, loop); });
 }
 
 bool LineProfile::OnBridge(double distance) const {
-    double loop = count() * step;
+    double loop = loopLength();
     return std::any_of(bridges.begin(), bridges.end(),
                        [&](const LineStretch& s) { return Covers(s, distance, loop); });
 }
@@ -123,28 +125,28 @@ bool LineProfile::OnBridge(double distance) const {
 LineProfile DesignProfile(const LineDesign& line, const NaturalLand& land,
                           const std::vector<LineStretch>& flats) {
     LineProfile profile;
-    const int n = static_cast<int>(std::ceil(line.length() / kProfileStep));
-    profile.step = line.length() / n;
+    const auto n = static_cast<std::size_t>(std::ceil(line.length() / kProfileStep));
+    profile.step = line.length() / static_cast<double>(n);
     const double rise = kRulingGradient * profile.step;
     profile.ground.resize(n);
-    for (int i = 0; i < n; ++i) {
-        PlanPose pose = line.At(i * profile.step);
+    for (std::size_t i = 0; i < n; ++i) {
+        PlanPose pose = line.At(profile.DistanceOf(i));
         profile.ground[i] = land.Height(pose.x, pose.z);
     }
     std::vector<double> target =
-        MovingAverage(profile.ground, static_cast<int>(kLandWindow / profile.step) | 1);
+        MovingAverage(profile.ground, static_cast<std::size_t>(kLandWindow / profile.step) | 1);
 
     // Each flat stretch sits at the smoothed land level of its middle, unless its neighbours
     // along the line are too far above or below to be reached at the ruling gradient: then the
     // two meet halfway.
-    const int flatCount = static_cast<int>(flats.size());
+    const std::size_t flatCount = flats.size();
     std::vector<double> levels;
     for (const LineStretch& flat : flats) {
         double middle = WrapDistance(flat.start + flat.length / 2, line.length());
-        levels.push_back(target[static_cast<int>(middle / profile.step) % n]);
+        levels.push_back(target[static_cast<std::size_t>(middle / profile.step) % n]);
     }
     for (int pass = 0; pass < kLevelPasses; ++pass) {
-        for (int k = 0; k < flatCount; ++k) {
+        for (std::size_t k = 0; k < flatCount; ++k) {
             const LineStretch &a = flats[k], &b = flats[(k + 1) % flatCount];
             double gap = WrapDistance(b.start - (a.start + a.length), line.length());
             double excess = std::fabs(levels[(k + 1) % flatCount] - levels[k]) -
@@ -157,18 +159,20 @@ LineProfile DesignProfile(const LineDesign& line, const NaturalLand& land,
         }
     }
     std::vector<double> high(n, kHigh), low(n, -kHigh);
-    for (int f = 0; f < flatCount; ++f) {
+    // A flat's samples may start before sample 0 or run past the last one.
+    const auto samples = static_cast<std::ptrdiff_t>(n);
+    for (std::size_t f = 0; f < flatCount; ++f) {
         const LineStretch& flat = flats[f];
-        int from = static_cast<int>(std::floor(flat.start / profile.step));
-        int to = static_cast<int>(std::ceil((flat.start + flat.length) / profile.step));
-        for (int i = from; i <= to; ++i) {
-            int k = ((i % n) + n) % n;
+        auto from = static_cast<std::ptrdiff_t>(std::floor(flat.start / profile.step));
+        auto to = static_cast<std::ptrdiff_t>(std::ceil((flat.start + flat.length) / profile.step));
+        for (std::ptrdiff_t i = from; i <= to; ++i) {
+            auto k = static_cast<std::size_t>(((i % samples) + samples) % samples);
             high[k] = low[k] = levels[f];
         }
     }
     LowerEnvelope(high, rise);
     UpperEnvelope(low, rise);
-    for (int i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i)
         if (low[i] > high[i] + 1e-9)
             throw std::runtime_error("two stations are too far apart in height to be joined");
 
@@ -177,13 +181,14 @@ LineProfile DesignProfile(const LineDesign& line, const NaturalLand& land,
     LowerEnvelope(below, rise);
     UpperEnvelope(above, rise);
     std::vector<double> rail(n);
-    for (int i = 0; i < n; ++i)
+    for (std::size_t i = 0; i < n; ++i)
         rail[i] = std::clamp((below[i] + above[i]) / 2, low[i], high[i]);
-    profile.rail = MovingAverage(rail, static_cast<int>(kVerticalCurve / profile.step) | 1);
+    profile.rail = MovingAverage(rail, static_cast<std::size_t>(kVerticalCurve / profile.step) | 1);
 
-    profile.tunnels = Stretches(
-        n, profile.step, [&](int i) { return profile.ground[i] - profile.rail[i] > kTunnelCover; });
-    profile.bridges = Stretches(n, profile.step, [&](int i) {
+    profile.tunnels = Stretches(n, profile.step, [&](std::size_t i) {
+        return profile.ground[i] - profile.rail[i] > kTunnelCover;
+    });
+    profile.bridges = Stretches(n, profile.step, [&](std::size_t i) {
         return profile.rail[i] - profile.ground[i] > kBridgeHeight;
     });
     return profile;

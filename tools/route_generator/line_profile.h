@@ -3,6 +3,7 @@
 // gradient, level through the stations, and eased into and out of every change of gradient.
 // Where the land stands well above the rails the line runs in a tunnel, where it falls well
 // below them it crosses on a bridge; in between it lies in cuttings and on embankments.
+#include <cstddef>
 #include <vector>
 
 #include "tools/route_generator/line_design.h"
@@ -22,7 +23,14 @@ struct LineProfile {
     std::vector<LineStretch> tunnels;
     std::vector<LineStretch> bridges;
 
-    int count() const { return static_cast<int>(rail.size()); }
+    std::size_t count() const { return rail.size(); }
+    // The distance along the line of a sample, and the loop's length.
+    double DistanceOf(std::size_t sample) const { return static_cast<double>(sample) * step; }
+    double loopLength() const { return DistanceOf(count()); }
+    // The sample at or before a distance (not negative), taken round the loop.
+    std::size_t SampleAt(double distance) const {
+        return static_cast<std::size_t>(distance / step) % count();
+    }
     // The rail level at a distance along the line, between samples.
     double RailAt(double distance) const;
     bool InTunnel(double distance) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -92,7 +93,7 @@ class PathMeasure {
             starts_[i + 1] = starts_[i] + path[i].distance;
     }
     double loopLength() const { return starts_.back(); }
-    double SampleStart(int i) const { return starts_[i]; }
+    double SampleStart(std::size_t i) const { return starts_[i]; }
 
     struct Placed {
         Vector3 point;        // on the path, at sample height
@@ -103,7 +104,9 @@ class PathMeasure {
     Placed Place(const Vector3& point) const {
         Placed placed{point, Quaternion::identity, 0};
         float offset = 0;
-        int i = CurveComplexity::SnapToPath(path_, placed.point, offset);
+        // The path is never empty here: the walk closed the loop.
+        const auto i =
+            static_cast<std::size_t>(CurveComplexity::SnapToPath(path_, placed.point, offset));
         placed.rotation = path_[i].rotation;
         placed.along = starts_[i] + offset;
         return placed;
@@ -134,13 +137,13 @@ RailwayStation MakeStation(const StationSite& site, const LineDesign& line,
     station.convoyRotation = convoy.rotation;
     // The zone as the station marking left it on the path.
     auto k = static_cast<int32_t>(site.plan->city);
-    const int n = static_cast<int>(path.size());
-    for (int i = 0; i < n; ++i) {
+    const std::size_t n = path.size();
+    for (std::size_t i = 0; i < n; ++i) {
         const TrainPathItem& item = path[i];
         if (!item.onStation || item.cityIndex != k)
             continue;
         station.zoneLength += item.cityTo - item.cityFrom;
-        const TrainPathItem& before = path[PreviousSample(path, i)];
+        const TrainPathItem& before = path[(i + n - 1) % n];
         if (!before.onStation || before.cityIndex != k || item.cityFrom > 0)
             station.zoneStart = static_cast<float>(measure.SampleStart(i) + item.cityFrom);
     }
@@ -165,7 +168,7 @@ std::vector<RailwaySpan> MakeSpans(const std::vector<LineStretch>& stretches, bo
         span.length = static_cast<float>(Wrap(to.along - from.along, measure.loopLength()));
         double depth = 0;
         for (double s = stretch.start; s <= stretch.start + stretch.length; s += profile.step) {
-            int i = static_cast<int>(Wrap(s, line.length()) / profile.step) % profile.count();
+            std::size_t i = profile.SampleAt(Wrap(s, line.length()));
             double d =
                 tunnels ? profile.ground[i] - profile.rail[i] : profile.rail[i] - profile.ground[i];
             depth = std::max(depth, d);
@@ -183,7 +186,7 @@ std::vector<WarningBoard> MakeBoards(const LineDesign& line, const LineProfile& 
         double start, end, radius;
     };
     std::vector<Curve> curves;
-    for (int c = 0; c < line.cornerCount(); ++c) {
+    for (std::size_t c = 0; c < line.cornerCount(); ++c) {
         if (line.Radius(c) > kTightRadius)
             continue;
         LineDesign::Span arc = line.Arc(c);
@@ -249,8 +252,8 @@ std::vector<GeneratedFile> GenerateRailway(const Blueprint& blueprint) {
             LinePoint(line, profile, site.zoneStart, kSampleHeight),
             LinePoint(line, profile, site.zoneStart + kZoneLength, kSampleHeight)};
     std::vector<Vector3> centreLine;
-    for (int i = 0; i < profile.count(); ++i)
-        centreLine.push_back(LinePoint(line, profile, i * profile.step, 0));
+    for (std::size_t i = 0; i < profile.count(); ++i)
+        centreLine.push_back(LinePoint(line, profile, profile.DistanceOf(i), 0));
     engine::GameObject* stationPoints = BuildRailwayCorridor(centreLine, markers);
     auto spawnSite = std::find_if(sites.begin(), sites.end(), [](const StationSite& site) {
         return site.plan->city == Cities::New_York;

@@ -102,8 +102,8 @@ class WagonShopTest : public GameTest {
         engine::EventSystem::PointerMove(kTapFinger, start);
         Frames(1);
         for (int step = 1; step <= 10; ++step) {
-            engine::EventSystem::PointerMove(kTapFinger,
-                                             engine::Vector2::Lerp(start, to, step / 10.0f));
+            engine::EventSystem::PointerMove(
+                kTapFinger, engine::Vector2::Lerp(start, to, static_cast<float>(step) / 10));
             Frames(1);
         }
         engine::EventSystem::PointerUp(kTapFinger, to);

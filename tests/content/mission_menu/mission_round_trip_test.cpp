@@ -3,11 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_listener.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
 #include "engine/ui/image.h"
 #include "game/menus/nuv_minimap_pause.h"
+#include "game/menus/settings_screen.h"
 #include "game/missions/mission_controller.h"
+#include "game/missions/mission_progress.h"
 #include "mission_menu_fixture.h"
 #include "toolkit/pref_keys.h"
 
@@ -62,6 +66,53 @@ TEST_F(MissionMenuTest, DepartNowDrivesTheRoutePauseStopsItAndTheMapLeadsBackToT
     EXPECT_EQ(PlannerTitle(), "Travel Planner - Route #1 of 10") << "quitting unlocks nothing";
     EXPECT_FALSE(engine::prefs::HasKey(keys::MissionUnlockedKey("LS08", 1)));
     EXPECT_EQ(MainMenuController::gameStatus, GameStatus::main_menu);
+}
+
+TEST_F(MissionMenuTest, ThePauseMapOpensTheSettingsScreenAndTheBackKeyClosesItFirst) {
+    constexpr const char* kGear = "MissionPauseCanvas/PauseMap/MapPanel/ButtonSettings";
+    constexpr const char* kSettings = "SettingsCanvas/SettingsScreen/SettingsPanel/";
+    engine::Input::LoadDefaultAxes();  // the back key is the "Back" axis's
+    missions::StoreStartedRoute("LS08", 0);
+    engine::SceneManager::LoadScene(kMissionSceneName);
+    for (int i = 0; i < 60 && !engine::FindObjectOfType<MissionController>(); ++i)
+        Frames(1);
+    Frames(5);
+    Tap(kPause);
+    ASSERT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    const auto settingsOpen = [] {
+        auto* screen = engine::FindObjectOfType<SettingsScreen>();
+        return screen && screen->isOpen();
+    };
+    const auto back = [this] {
+        engine::Input::SetKey("escape", true);
+        Frames(1);
+        engine::Input::SetKey("escape", false);
+        Frames(1);
+    };
+    EXPECT_FALSE(settingsOpen());
+
+    Tap(kGear);
+    Frames(1);
+    ASSERT_TRUE(settingsOpen());
+    Tap(std::string(kSettings) + "SettingsPage/Setting1/Previous");  // master volume
+    EXPECT_EQ(engine::prefs::GetInt(keys::kSettingMasterVolume), 90);
+    EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.9f);
+    engine::AudioListener::SetVolume(1);
+    Tap(std::string(kSettings) + "ButtonClose");
+    EXPECT_FALSE(settingsOpen());
+    EXPECT_TRUE(Shown(kQuit)) << "the pause map is still up";
+
+    // The back key closes the screen first and leaves the game paused; the next one resumes.
+    Tap(kGear);
+    Frames(1);
+    ASSERT_TRUE(settingsOpen());
+    back();
+    EXPECT_FALSE(settingsOpen());
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(Shown(kQuit));
+    back();
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_FALSE(Shown(kQuit));
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ TEST(OutlinesTest, RunCounterClockwiseWithTheExpectedArea) {
     using namespace railmoor::parts;
     // Two rounded top corners of radius r take (1 - pi/4) r^2 each from the rectangle; with
     // polygonal corners of k segments the loss is r^2 (1 - k/2 sin(pi/2k)) each.
-    int k = 8;
+    constexpr int k = 8;
     double corner = 0.5 * 0.5 * (1 - k / 2.0 * std::sin(kPi / (2 * k)));
     EXPECT_NEAR(PolygonArea(RoundedRect(3, 2, 0.5f, 0, k)), 6 - 2 * corner, 1e-5);
     EXPECT_NEAR(PolygonArea(CircleOutline(1, 32)), 16 * std::sin(2 * kPi / 32), 1e-5);

@@ -15,6 +15,7 @@
 #include "game/menus/settings_screen.h"
 #include "tests/content/free_play/game_fixture.h"
 #include "tests/game/settings/settings_fixture.h"
+#include "toolkit/ads/nuv_ads.h"
 #include "toolkit/pref_keys.h"
 #include "toolkit/social/nuv_social.h"
 
@@ -23,6 +24,7 @@ namespace {
 
 constexpr const char* kStationGear = "StationHUD/BannerControll/MoveToRightAnims/ButtonSettings";
 constexpr const char* kMapGear = "ControlCanvas/MapScroll/ButtonSettings";
+constexpr const char* kPanelObject = "SettingsCanvas/SettingsScreen/SettingsPanel";
 constexpr const char* kPanel = "SettingsCanvas/SettingsScreen/SettingsPanel/";
 
 class SettingsScreenTest : public GameTest {
@@ -151,6 +153,31 @@ TEST_F(SettingsScreenTest, AControlChipTakesTheNextKeyAndEscapeLeavesItAsItWas) 
     EXPECT_FALSE(std::filesystem::exists(PlayerMappingPath()));
 }
 
+TEST_F(SettingsScreenTest, TheBannerMakesWayWhileTheScreenIsOpenAndComesBackAfter) {
+    StartGame();
+    NuvAds* ads = NuvTools::Ads();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_NE(ads->bannerCanvas, nullptr);
+    const auto bannerUp = [ads] { return ads->bannerCanvas->activeInHierarchy(); };
+    ASSERT_TRUE(bannerUp()) << "the station starts with its banner";
+    for (const bool bannerBefore : {true, false}) {
+        SCOPED_TRACE(bannerBefore ? "with a banner" : "without a banner");
+        if (bannerBefore)
+            ads->ShowBanner();
+        else
+            ads->HideBanner();
+        Frames(2);
+        Tap(kStationGear);
+        Frames(2);
+        EXPECT_FALSE(bannerUp());
+        const engine::Rect panel = engine::RectTransform::Of(Object(kPanelObject)).ScreenBounds();
+        EXPECT_LE(panel.yMax(), static_cast<float>(engine::Screen::height()) + 0.5f);
+        Tap(std::string(kPanel) + "ButtonClose");
+        Frames(2);
+        EXPECT_EQ(bannerUp(), bannerBefore) << "the banner is as it was";
+    }
+}
+
 TEST_F(SettingsScreenTest, TheFullScreenKeysChangeTheStoredSettingTheSwitchShows) {
     // On file, so that commits are counted and a restart reads it again.
     const std::filesystem::path store = folder / "prefs.sqlite";
@@ -197,6 +224,21 @@ TEST_F(SettingsScreenTest, TheFullScreenKeysChangeTheStoredSettingTheSwitchShows
     EXPECT_TRUE(engine::Screen::fullScreen());
     EXPECT_EQ(engine::prefs::GetInt(keys::kSettingFullScreen), 1);
     engine::prefs::Close();
+}
+
+TEST_F(SettingsScreenTest, TheBackKeyCancelsAWaitingControlThenClosesTheScreenOnly) {
+    StartGame();
+    Tap(kStationGear);
+    Tap(std::string(kPanel) + "TabControls");
+    Tap(Control(0) + "/Binding");
+    Frames(1);
+    ASSERT_TRUE(Screen().rebinding());
+    Press(SettingsScreen::kCancelKey);
+    EXPECT_FALSE(Screen().rebinding());
+    EXPECT_TRUE(Screen().isOpen()) << "the key was the control's";
+    Press(SettingsScreen::kCancelKey);
+    EXPECT_FALSE(Screen().isOpen());
+    EXPECT_TRUE(Object(kStationGear).activeInHierarchy()) << "the station view stays";
 }
 
 TEST_F(SettingsScreenTest, BothPagesFitTheScreenWithFullSizeTargetsAtEveryUiScale) {

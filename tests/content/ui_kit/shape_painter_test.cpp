@@ -49,8 +49,9 @@ TEST(HudArtTest, EveryPictureHasItsTableSizeAndSlicedOnesAreOpaqueInTheMiddle) {
         std::vector<uint8_t> rgba = PaintHudArt(spec.art);
         ASSERT_EQ(rgba.size(), static_cast<size_t>(spec.width * spec.height * 4)) << spec.name;
         if (spec.border > 0 && spec.art != HudArt::Outline && spec.art != HudArt::Shadow) {
-            size_t middle =
-                (static_cast<size_t>(spec.height / 2) * spec.width + spec.width / 2) * 4;
+            const auto width = static_cast<size_t>(spec.width);
+            const auto height = static_cast<size_t>(spec.height);
+            size_t middle = (height / 2 * width + width / 2) * 4;
             EXPECT_EQ(rgba[middle + 3], 255) << spec.name;
             // A rounded corner leaves the corner pixel clear.
             EXPECT_EQ(rgba[3], 0) << spec.name;

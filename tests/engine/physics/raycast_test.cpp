@@ -81,7 +81,7 @@ Collider* SlopedTerrain() {
     std::vector<float> heights;
     for (int z = 0; z < 4; ++z)
         for (int x = 0; x < 5; ++x)
-            heights.push_back(1.0f * x + 0.6f * z);
+            heights.push_back(static_cast<float>(x) + 0.6f * static_cast<float>(z));
     auto* terrain = object->AddComponent<HeightfieldCollider>();
     terrain->SetHeights(5, 4, heights, {2, 3});
     return terrain;

@@ -27,7 +27,8 @@ TEST(CloudNoiseTest, TilesWithoutASeamAndSpreadsOverEveryLevel) {
         int above = 0;
         for (uint8_t v : t)
             above += v >= threshold ? 1 : 0;
-        EXPECT_NEAR(static_cast<float>(above) / (n * n), 1 - threshold / 255.0f, 0.02f)
+        EXPECT_NEAR(static_cast<float>(above) / (n * n), 1 - static_cast<float>(threshold) / 255,
+                    0.02f)
             << threshold;
     }
     EXPECT_EQ(CloudNoise(n), t) << "the same sky every run";

@@ -24,7 +24,7 @@ std::string PackagedBold() {
 }
 
 void Put32(std::string& bytes, std::size_t at, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
+    for (std::size_t i = 0; i < 4; ++i)
         bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
 }
 

@@ -81,7 +81,7 @@ TEST(TextLayoutTest, WordsWrapAtTheBoxWidth) {
         TextLayout layout = Lay(c.text, {c.width, 100000});
         EXPECT_EQ(layout.lineCount, c.lines);
         EXPECT_NEAR(layout.width, c.widest, 1e-2f);
-        EXPECT_NEAR(layout.height, c.lines * kLine, 1e-2f);
+        EXPECT_NEAR(layout.height, static_cast<float>(c.lines) * kLine, 1e-2f);
         EXPECT_TRUE(layout.fits);
     }
 }

@@ -14,7 +14,8 @@ class ToggleTest : public ui_testing::UiFixture {
         GameObject* canvas = MakeCanvas("Panel");
         group = canvas->AddComponent<ToggleGroup>();
         for (int i = 0; i < 3; ++i) {
-            Image& box = MakeImage("Toggle" + std::to_string(i), *canvas, {-100.0f + 100 * i, 0});
+            Image& box = MakeImage("Toggle" + std::to_string(i), *canvas,
+                                   {-100.0f + 100.0f * static_cast<float>(i), 0});
             auto* toggle = box.gameObject().AddComponent<Toggle>();
             toggle->toggleTransition = Toggle::ToggleTransition::None;
             toggle->graphic = &MakeImage("Checkmark", box.gameObject(), {}, {50, 50});
@@ -26,7 +27,7 @@ class ToggleTest : public ui_testing::UiFixture {
             toggles.push_back(toggle);
         }
     }
-    static Vector2 On(int i) { return {860.0f + 100 * i, 540}; }
+    static Vector2 On(int i) { return {860.0f + 100.0f * static_cast<float>(i), 540}; }
     ToggleGroup* group;
     std::vector<Toggle*> toggles;
     std::vector<std::string> changes;

@@ -69,7 +69,8 @@ bool PngFile(std::string_view bytes) {
     Require(image->width > 0 && image->width <= engine::platform::kMaxImageSide &&
                 image->height > 0 && image->height <= engine::platform::kMaxImageSide,
             "a decoded picture has a sane size");
-    Require(image->rgba.size() == static_cast<std::size_t>(image->width) * image->height * 4,
+    Require(image->rgba.size() == static_cast<std::size_t>(image->width) *
+                                      static_cast<std::size_t>(image->height) * 4,
             "a decoded picture holds all its pixels");
     return true;
 }

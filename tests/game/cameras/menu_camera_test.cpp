@@ -34,7 +34,7 @@ class MenuCameraTest : public ::testing::Test {
             engine::GameObject* pivot =
                 engine::CreateGameObject("PivotCamera" + std::to_string(i), &pivots->transform());
             // Each looks along +x from its own place, far apart.
-            pivot->transform().SetPositionAndRotation({100.0f * i, 10, 0},
+            pivot->transform().SetPositionAndRotation({100.0f * static_cast<float>(i), 10, 0},
                                                       engine::Quaternion::Euler(0, 90, 0));
         }
         menu->cameraPivotsParent = &pivots->transform();

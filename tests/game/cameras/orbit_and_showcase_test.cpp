@@ -78,7 +78,7 @@ TEST_F(OrbitTest, ADragThatStartedOnAControlStillCountsAsATouch) {
     Frames(1);
     for (int i = 0; i < 150; ++i) {
         engine::Input::SetTouches(
-            {{0, {100.0f + i, 100}, {1, 0}, engine::Input::TouchPhase::Moved}});
+            {{0, {100.0f + static_cast<float>(i), 100}, {1, 0}, engine::Input::TouchPhase::Moved}});
         Frames(1);
     }
     EXPECT_FLOAT_EQ(orbit->CameraAngleX, startX) << "the drag does not turn the orbit";

@@ -43,9 +43,9 @@ class TestConvoy : public ::testing::Test {
         e->waypoints = &path;
         e->SetWaypointIndex(30);
         for (int i = 0; i < wagons; ++i) {
+            const float z = 60 - static_cast<float>(i + 1) * (kLength + kGap);
             auto* joint =
-                Vehicle("Wagon " + std::to_string(i), 60 - (i + 1) * (kLength + kGap), false)
-                    ->AddComponent<TrainJoint>();
+                Vehicle("Wagon " + std::to_string(i), z, false)->AddComponent<TrainJoint>();
             joint->mainEngine = e;
             e->convoy.push_back(joint);
         }

@@ -201,13 +201,15 @@ TEST(BodyHalfLengthTest, TakesTheLongestOfTheRuleAxes) {
 // A circle makes every placement depend on the path's turn, not only on lengths.
 class ReverseTest : public AssemblyTest {
   protected:
-    static constexpr int kCount = 40;
+    static constexpr std::size_t kCount = 40;
     static constexpr float kRadius = 50;
 
     ReverseTest() { path = loco_fixtures::Circle(kCount, kRadius); }
 
     // Arc position of a cursor round the circle, 0 .. circumference.
-    float Arc(int32_t index, float offset) const { return index * path[0].distance + offset; }
+    float Arc(int32_t index, float offset) const {
+        return static_cast<float>(index) * path[0].distance + offset;
+    }
     float Circumference() const { return kCount * path[0].distance; }
     // Arc from the vehicle in front to the one behind, measured towards the rear.
     std::vector<float> Gaps(const VortTrainEngine& e) const {
@@ -255,7 +257,8 @@ TEST_F(ReverseTest, TurningTwiceRestoresEveryGapAndPlacement) {
     // Now in front of the locomotive's old facing, and turned round.
     EXPECT_LT(e->convoy[0]->waypointIndex(), 10);
     const TrainJoint& first = *e->convoy[0];
-    Vector3 along = path[first.waypointIndex()].rotation * Vector3::forward;
+    Vector3 along =
+        path[static_cast<std::size_t>(first.waypointIndex())].rotation * Vector3::forward;
     EXPECT_LT(Vector3::Dot(first.transform().forward(), along), -0.99f);
 
     e->movementDirection = 1;
@@ -268,9 +271,10 @@ TEST_F(ReverseTest, TurningTwiceRestoresEveryGapAndPlacement) {
         EXPECT_NEAR(e->convoy[n]->position, placed[n].second, 1e-3f) << n;
         // Placed on its cursor's world point.
         const TrainJoint& w = *e->convoy[n];
-        Vector3 expected = Vector3::Lerp(path[w.waypointIndex()].position,
-                                         path[NextSample(path, w.waypointIndex())].position,
-                                         w.position / path[w.waypointIndex()].distance);
+        const TrainPathItem& from = path[static_cast<std::size_t>(w.waypointIndex())];
+        const TrainPathItem& to =
+            path[static_cast<std::size_t>(NextSample(path, w.waypointIndex()))];
+        Vector3 expected = Vector3::Lerp(from.position, to.position, w.position / from.distance);
         EXPECT_TRUE(w.transform().position().ApproxEquals(expected, 1e-4f)) << n;
     }
 }

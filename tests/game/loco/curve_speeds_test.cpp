@@ -147,8 +147,9 @@ TEST_F(PackagedCurveSpeedsTest, EveryWarningBoardHasTheSafeSpeedOfTheCurveAhead)
         const BoardCurveSpeed* entry = speeds.Find(board.trackDistance, board.movementDirection);
         ASSERT_NE(entry, nullptr) << board.trackDistance;
         float entryPoint = board.movementDirection > 0 ? entry->curve.from : entry->curve.to;
-        EXPECT_NEAR((entryPoint - board.trackDistance) * board.movementDirection,
-                    board.distanceToCurve, 10)
+        EXPECT_NEAR(
+            (entryPoint - board.trackDistance) * static_cast<float>(board.movementDirection),
+            board.distanceToCurve, 10)
             << board.trackDistance;
         for (size_t m = 0; m < kLocomotiveModels; ++m) {
             float top = SettingsFor(static_cast<Model>(m)).TopSpeed();

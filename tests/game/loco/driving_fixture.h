@@ -57,7 +57,7 @@ class DrivingTest : public ::testing::Test {
         e->SetWaypointIndex(segment);
         e->position = offset;
         e->movementDirection = direction;
-        const TrainPathItem& here = path[segment];
+        const TrainPathItem& here = path[static_cast<std::size_t>(segment)];
         locomotive->transform().SetPositionAndRotation(
             here.position + (here.rotation * engine::Vector3::forward) * offset, here.rotation);
         runtime.Frame(0);  // starts only: no time passes
@@ -72,7 +72,8 @@ class DrivingTest : public ::testing::Test {
         joint->SetWaypointIndex(segment);
         joint->position = offset;
         joint->wagonMass = mass;
-        car->transform().SetPositionAndRotation(path[segment].position, path[segment].rotation);
+        const TrainPathItem& here = path[static_cast<std::size_t>(segment)];
+        car->transform().SetPositionAndRotation(here.position, here.rotation);
         e->convoy.push_back(joint);
         runtime.Frame(0);
         return *joint;

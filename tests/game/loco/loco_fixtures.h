@@ -1,6 +1,7 @@
 #pragma once
 // Small closed paths and vehicle templates for the locomotive and convoy tests.
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,15 +34,16 @@ inline TrainPath Straight(const std::vector<float>& lengths) {
 
 // `count` samples round a horizontal circle, clockwise seen from above, every segment turning
 // by the same angle: curveIntensity is that angle over the segment's length.
-inline TrainPath Circle(int count, float radius) {
+inline TrainPath Circle(std::size_t count, float radius) {
     TrainPath path(count);
     std::vector<engine::Vector3> points(count);
-    for (int i = 0; i < count; ++i) {
-        double angle = 2.0 * 3.14159265358979323846 * i / count;
+    for (std::size_t i = 0; i < count; ++i) {
+        double angle =
+            2.0 * 3.14159265358979323846 * static_cast<double>(i) / static_cast<double>(count);
         points[i] = {static_cast<float>(radius * std::sin(angle)), 0.0f,
                      static_cast<float>(radius * std::cos(angle))};
     }
-    for (int i = 0; i < count; ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         engine::Vector3 next = points[(i + 1) % count];
         path[i].position = points[i];
         path[i].distance = engine::Vector3::Distance(points[i], next);

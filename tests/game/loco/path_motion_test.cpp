@@ -82,10 +82,12 @@ TEST_F(PathMotionTest, StaysOnItsSegmentBetweenTheEnds) {
 }
 
 TEST_F(PathMotionTest, WagonsKeepTheirArcGapsRoundACurve) {
-    constexpr int kCount = 40;
+    constexpr std::size_t kCount = 40;
     path = loco_fixtures::Circle(kCount, 60);
     const float segment = path[0].distance;
-    auto arc = [&](const PathFollower& v) { return v.waypointIndex() * segment + v.position; };
+    auto arc = [&](const PathFollower& v) {
+        return static_cast<float>(v.waypointIndex()) * segment + v.position;
+    };
     VortTrainEngine& loco = Spawn(10, 0);
     TrainJoint& first = Couple(8, 2);
     TrainJoint& second = Couple(6, 1);
@@ -100,9 +102,9 @@ TEST_F(PathMotionTest, WagonsKeepTheirArcGapsRoundACurve) {
     }
     EXPECT_GT(loco.speed, 5);
     // Each wagon stands on its own cursor's point.
-    Vector3 expected =
-        Vector3::Lerp(path[second.waypointIndex()].position, path[second.waypointNext].position,
-                      second.position / path[second.waypointIndex()].distance);
+    const TrainPathItem& from = path[static_cast<std::size_t>(second.waypointIndex())];
+    const TrainPathItem& to = path[static_cast<std::size_t>(second.waypointNext)];
+    Vector3 expected = Vector3::Lerp(from.position, to.position, second.position / from.distance);
     EXPECT_TRUE(second.transform().position().ApproxEquals(expected, 1e-4f));
 }
 

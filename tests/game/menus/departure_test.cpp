@@ -137,7 +137,7 @@ TEST_F(DepartureTest, TheButtonTurnsInFortyFiveStepsThenSlidesItsGroups1830Units
         angles.push_back(angle());
         xs.push_back(self.anchoredPosition().x);
     }
-    for (int step = 1; step < DeppartButton::kTurnSteps; ++step) {
+    for (std::size_t step = 1; step < DeppartButton::kTurnSteps; ++step) {
         EXPECT_GT(angles[step], angles[step - 1]) << "turn step " << step + 1;
         EXPECT_FLOAT_EQ(xs[step], button.x);
     }
@@ -145,9 +145,9 @@ TEST_F(DepartureTest, TheButtonTurnsInFortyFiveStepsThenSlidesItsGroups1830Units
     EXPECT_GT(angles[44], 45);
     EXPECT_LT(angles[44], 45.5f);
     float moved = 0;
-    for (int step = 1; step <= DeppartButton::kSlideSteps; ++step) {
+    for (std::size_t step = 1; step <= DeppartButton::kSlideSteps; ++step) {
         moved += static_cast<float>(step);
-        const int frame = DeppartButton::kTurnSteps - 1 + step;
+        const std::size_t frame = DeppartButton::kTurnSteps - 1 + step;
         EXPECT_FLOAT_EQ(angles[frame], angles[44]);
         EXPECT_FLOAT_EQ(xs[frame], button.x + moved) << "slide step " << step;
     }

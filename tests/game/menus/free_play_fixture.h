@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -91,12 +92,12 @@ inline constexpr float kConvoyPointOffset = 5;
 inline TrainPath CirclePath() {
     TrainPath path(kSamples);
     std::vector<Vector3> points(kSamples);
-    for (int i = 0; i < kSamples; ++i) {
-        const double angle = 2.0 * 3.14159265358979323846 * i / kSamples;
+    for (std::size_t i = 0; i < kSamples; ++i) {
+        const double angle = 2.0 * 3.14159265358979323846 * static_cast<double>(i) / kSamples;
         points[i] = {static_cast<float>(kRadius * std::sin(angle)), 0.7f,
                      static_cast<float>(kRadius * std::cos(angle))};
     }
-    for (int i = 0; i < kSamples; ++i) {
+    for (std::size_t i = 0; i < kSamples; ++i) {
         const Vector3 next = points[(i + 1) % kSamples];
         TrainPathItem& s = path[i];
         s.position = points[i];
@@ -107,7 +108,7 @@ inline TrainPath CirclePath() {
         s.curveIntensity = (360.0f / kSamples) / s.distance;
     }
     for (const StationSpot& station : kStations) {
-        TrainPathItem& s = path[station.sample];
+        TrainPathItem& s = path[static_cast<std::size_t>(station.sample)];
         s.onStation = true;
         s.cityIndex = static_cast<int32_t>(station.city);
         s.cityFrom = kZoneFrom;
@@ -118,7 +119,8 @@ inline TrainPath CirclePath() {
 
 // A point `offset` metres along segment i.
 inline Vector3 PointOn(const TrainPath& path, int32_t i, float offset) {
-    return path[i].position + (path[i].rotation * Vector3::forward) * offset;
+    const TrainPathItem& s = path[static_cast<std::size_t>(i)];
+    return s.position + (s.rotation * Vector3::forward) * offset;
 }
 
 inline void AddBody(engine::Transform& parent, const std::string& name, Vector3 size) {
@@ -222,7 +224,7 @@ class FreePlayTest : public ::testing::Test {
         runtime.Frame(kFrame);
     }
     // Out of any zone, then standing still inside the platform of station k.
-    void ArriveAt(int k) {
+    void ArriveAt(std::size_t k) {
         LeaveStation();
         VortTrainEngine* e = Locomotive();
         e->SetWaypointIndex(kStations[k].sample);
@@ -251,7 +253,7 @@ class FreePlayTest : public ::testing::Test {
     }
 
     void TapTrain(Train::TrainModels model) {
-        Tap(trainButtons[static_cast<int>(model)]->gameObject());
+        Tap(trainButtons[static_cast<std::size_t>(model)]->gameObject());
     }
     void TapDepart() { Tap(deppart->gameObject()); }
     // Frames of kFrame the departure animation takes: its 105 steps at the target frame rate,
@@ -379,8 +381,9 @@ inline void FreePlayTest::Build() {
         auto* city = station->AddComponent<CitieManager>();
         city->citie = spot.city;
         GameObject* point = engine::CreateGameObject("ConvoyPoint", &station->transform());
-        point->transform().SetPositionAndRotation(PointOn(path, spot.sample, kConvoyPointOffset),
-                                                  path[spot.sample].rotation);
+        point->transform().SetPositionAndRotation(
+            PointOn(path, spot.sample, kConvoyPointOffset),
+            path[static_cast<std::size_t>(spot.sample)].rotation);
         city->ConvoyPointPos = &point->transform();
         stations.push_back(city);
     }

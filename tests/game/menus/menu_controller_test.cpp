@@ -168,7 +168,7 @@ TEST_P(TrainChangeTest, KeepsTheCursorAndDirectionAndBlendsTheHeading) {
     VortTrainEngine* old = Locomotive();
     old->SetWaypointIndex(c.segment);
     old->movementDirection = c.direction;
-    old->position = c.fraction * path[c.segment].distance;
+    old->position = c.fraction * path[static_cast<std::size_t>(c.segment)].distance;
     TapTrain(Train::TrainModels::_181);
     VortTrainEngine* fresh = Locomotive();
     ASSERT_NE(fresh, old);
@@ -319,7 +319,7 @@ TEST_F(SpawnTest, FadeIsBlackForAFifthOfASecondThenClearsInTwentyFiveFrames) {
     Frames(25);
     const std::vector<float> alphas(watch->alphas.end() - 26, watch->alphas.end());
     const std::vector<bool> blocking(watch->blocking.end() - 26, watch->blocking.end());
-    for (int i = 0; i < 25; ++i) {
+    for (std::size_t i = 0; i < 25; ++i) {
         SCOPED_TRACE(i);
         EXPECT_NEAR(alphas[i], static_cast<float>(10 * (24 - i)) / 255.0f, 1e-6f);
         EXPECT_TRUE(blocking[i]);

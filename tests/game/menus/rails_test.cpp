@@ -55,8 +55,10 @@ TEST_F(RailsTest, TheRailsAndBagsFollowTheRunningDirection) {
         ASSERT_NE(rails->bag01, nullptr);
         ASSERT_NE(rails->bag02, nullptr);
         EXPECT_NE(rails->posFrom01, rails->posFrom02);
-        EXPECT_EQ(rails->bag01->transform().parent(), &places[rails->posFrom01]->transform());
-        EXPECT_EQ(rails->bag02->transform().parent(), &places[rails->posFrom02]->transform());
+        EXPECT_EQ(rails->bag01->transform().parent(),
+                  &places[static_cast<std::size_t>(rails->posFrom01)]->transform());
+        EXPECT_EQ(rails->bag02->transform().parent(),
+                  &places[static_cast<std::size_t>(rails->posFrom02)]->transform());
         for (GameObject* bag : {rails->bag01, rails->bag02}) {
             EXPECT_EQ(bag->transform().localPosition(), (Vector3{0, -3.85f, 10.42f}));
             EXPECT_EQ(bag->transform().localRotation(), engine::Quaternion::identity);

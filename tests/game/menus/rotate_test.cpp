@@ -25,10 +25,11 @@ class RotateTest : public FreePlayTest {
         int32_t i = e->waypointIndex();
         float s = e->position;
         const bool ahead = e->movementDirection == -1;  // the tender sits at higher indices
+        auto length = [&](int32_t k) { return path[static_cast<std::size_t>(k)].distance; };
         while (i != tender->waypointIndex()) {
-            gap += ahead ? path[i].distance - s : s;
+            gap += ahead ? length(i) - s : s;
             i = ahead ? NextSample(path, i) : PreviousSample(path, i);
-            s = ahead ? 0 : path[i].distance;
+            s = ahead ? 0 : length(i);
         }
         return gap + (ahead ? tender->position - s : s - tender->position);
     }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -121,10 +122,12 @@ TEST_F(PackagedLineTest, TheWorldLayoutMatchesThePath) {
         Vector3 point = station.convoyPoint;
         float offset = 0;
         int32_t i = CurveComplexity::SnapToPath(path(), point, offset);
-        EXPECT_TRUE(path()[i].onStation);
-        EXPECT_EQ(path()[i].cityIndex, static_cast<int32_t>(station.city));
+        ASSERT_GE(i, 0);
+        const TrainPathItem& snapped = path()[static_cast<std::size_t>(i)];
+        EXPECT_TRUE(snapped.onStation);
+        EXPECT_EQ(snapped.cityIndex, static_cast<int32_t>(station.city));
         EXPECT_LT(Vector3::Distance(point, station.convoyPoint), 0.01f);
-        EXPECT_TRUE(station.convoyRotation.ApproxEquals(path()[i].rotation));
+        EXPECT_TRUE(station.convoyRotation.ApproxEquals(snapped.rotation));
     }
     // The walk started at New York's convoy point: sample 0 lies one step ahead of it.
     EXPECT_NEAR(Vector3::Distance(path()[0].position, layout.spawnPosition), 0.8, 0.01);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -44,7 +45,7 @@ class RingCorridorTest : public ::testing::Test {
         std::vector<Vector3> vertices;
         std::vector<int> triangles;
         for (int i = 0; i < kSegments; ++i) {
-            float a = 2 * kPi * i / kSegments;
+            float a = 2 * kPi * static_cast<float>(i) / kSegments;
             vertices.push_back({r0 * std::sin(a), y0, r0 * std::cos(a)});
             vertices.push_back({r1 * std::sin(a), y1, r1 * std::cos(a)});
             int j = (i + 1) % kSegments;
@@ -73,7 +74,7 @@ TEST_F(RingCorridorTest, TheWalkFollowsTheCentreLineAndStopsWhereItStarted) {
     builder.GetPathVertexes(start, heading);
     const TrainPath& raw = builder.waypoints;
     // About one sample every 0.8 m round the 314 m circle.
-    EXPECT_NEAR(raw.size(), 2 * kPi * kRadius / 0.8f, 3);
+    EXPECT_NEAR(static_cast<double>(raw.size()), 2 * kPi * kRadius / 0.8f, 3);
     EXPECT_EQ(builder.maxIterations, static_cast<int32_t>(raw.size()));
     for (const TrainPathItem& sample : raw) {
         Vector3 p = sample.position;
@@ -133,7 +134,7 @@ TEST_F(RingCorridorTest, TheBuiltPathIsSmoothedZonedAndCachedUnderItsKey) {
     TrainPath built = LoadOrBuildTrackPath(start, heading);
     // Each 0.8 m step round a 50 m radius turns by 0.92 degrees, more than the half degree
     // smoothing asks for, so every raw sample stays.
-    EXPECT_NEAR(built.size(), 2 * kPi * kRadius / 0.8f, 3);
+    EXPECT_NEAR(static_cast<double>(built.size()), 2 * kPi * kRadius / 0.8f, 3);
     float zone = 0;
     for (const TrainPathItem& item : built)
         if (item.onStation)

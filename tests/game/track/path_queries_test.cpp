@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -74,12 +75,12 @@ class DefineStationsTest : public ::testing::Test {
         marker->transform().SetPosition(position);
     }
     // A marker `offset` metres along segment i.
-    void AddMarker(const TrainPath& path, int i, float offset) {
+    void AddMarker(const TrainPath& path, std::size_t i, float offset) {
         AddMarker(path[i].position + path[i].rotation * Vector3::forward * offset);
     }
-    static std::vector<int> Marked(const TrainPath& path) {
-        std::vector<int> marked;
-        for (int i = 0; i < static_cast<int>(path.size()); ++i)
+    static std::vector<std::size_t> Marked(const TrainPath& path) {
+        std::vector<std::size_t> marked;
+        for (std::size_t i = 0; i < path.size(); ++i)
             if (path[i].onStation)
                 marked.push_back(i);
         return marked;
@@ -94,7 +95,7 @@ TEST_F(DefineStationsTest, AZoneOnOneSegmentIsBetweenItsOffsets) {
         AddMarker(path, 0, reversed ? 1.0f : 3.0f);
         AddMarker(path, 0, reversed ? 3.0f : 1.0f);
         CurveComplexity::DefineStations(path, *points);
-        EXPECT_EQ(Marked(path), std::vector<int>{0});
+        EXPECT_EQ(Marked(path), std::vector<std::size_t>{0});
         EXPECT_NEAR(path[0].cityFrom, 1, 1e-4);
         EXPECT_NEAR(path[0].cityTo, 3, 1e-4);
         EXPECT_EQ(path[0].cityIndex, 0);
@@ -111,16 +112,16 @@ TEST_F(DefineStationsTest, ZonesOrderTheirEndsAlongThePathAndAcrossTheWrap) {
     AddMarker(path, 5, 0.4f);
     CurveComplexity::DefineStations(path, *points);
 
-    std::vector<int> expected;
-    for (int i = 0; i <= 10; ++i)
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i <= 10; ++i)
         expected.push_back(i);
-    for (int i = 2990; i < 3000; ++i)
+    for (std::size_t i = 2990; i < 3000; ++i)
         expected.push_back(i);
     EXPECT_EQ(Marked(path), expected);
 
     EXPECT_NEAR(path[2990].cityFrom, 0.25, 1e-3);
     EXPECT_EQ(path[2990].cityTo, path[2990].distance);
-    for (int i : {2995, 2999, 0, 3}) {
+    for (std::size_t i : {2995u, 2999u, 0u, 3u}) {
         EXPECT_EQ(path[i].cityIndex, 0) << i;
         EXPECT_EQ(path[i].cityFrom, 0) << i;
         EXPECT_EQ(path[i].cityTo, path[i].distance) << i;
@@ -144,7 +145,7 @@ TEST_F(DefineStationsTest, AnUnpairedMarkerIsReported) {
     AddMarker(path, 2, 1.0f);
     engine::LogCapture capture;
     CurveComplexity::DefineStations(path, *points);
-    EXPECT_EQ(Marked(path), std::vector<int>{0});
+    EXPECT_EQ(Marked(path), std::vector<std::size_t>{0});
     EXPECT_TRUE(capture.Contains("StationParkingPoints: platform marker 2 has no partner"));
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 
 #include "game/track/track_path_figures.h"
 #include "path_fixtures.h"
@@ -37,7 +38,7 @@ TEST(TrackPathFiguresTest, TheSteepestSegmentAndTheTightestTurn) {
 
 TEST(TrackPathFiguresTest, ZonesAreRunsInTrackOrderAcrossTheWrap) {
     TrainPath path = fixtures::Circle(100, 100);
-    auto mark = [&](int i, int city, float from, float to) {
+    auto mark = [&](std::size_t i, int city, float from, float to) {
         path[i].onStation = true;
         path[i].cityIndex = city;
         path[i].cityFrom = from;

@@ -48,7 +48,7 @@ TEST_F(AudioMixerTest, ManySourcesShareTheChannelsWithoutStoppingEachOther) {
     for (int i = 0; i < 4; ++i) {
         auto* s = CreateGameObject("S" + std::to_string(i))->AddComponent<AudioSource>();
         s->clip = clip;
-        s->SetPitch(0.8f + 0.1f * i);
+        s->SetPitch(0.8f + 0.1f * static_cast<float>(i));
         s->Play();
         sources.push_back(s);
     }

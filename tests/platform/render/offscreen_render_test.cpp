@@ -5,8 +5,10 @@
 #include <stb_image_write.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -311,4 +313,100 @@ TEST_F(OffscreenRenderTest, TheSkyShowsTheHourAndTheClouds) {
     EXPECT_EQ(noon.brightSpots, 0);
     EXPECT_LT(overcast.blueOverRed, noon.blueOverRed - 0.2f) << "grey cloud over the blue";
     EXPECT_GT(overcast.meanLuma, night.meanLuma * 3);
+}
+
+// The lit program is built without the parts a draw does not use; each part, switched on
+// alone, must still change the ball in the middle of the picture the way it should.
+TEST_F(OffscreenRenderTest, EachShadingPartShowsOnlyWhenItIsOn) {
+    Camera* camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    Light* sun = MakeSun({0, 0, 0});  // shining along +z, from behind the camera
+    sun->shadows = false;
+    auto* ball = CreateGameObject("Ball")->AddComponent<MeshRenderer>(
+        MeshBuilder::Sphere(1.5f, 32, 16), Material{});
+    auto* lamp = CreateGameObject("Lamp");
+    lamp->transform().SetPosition({0, 0, -2.5f});
+    lamp->AddComponent<Light>()->range = 5;
+
+    struct Case {
+        const char* part;
+        std::function<void(bool on)> set;
+        std::function<bool(const unsigned char* off, const unsigned char* on)> shows;
+    };
+    auto luma = [](const unsigned char* p) {
+        return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2];
+    };
+    const Case cases[] = {
+        {"mesh colours",
+         [&](bool on) {
+             ball->mesh->colors.assign(ball->mesh->vertexCount(), Color::red);
+             ball->mesh->MarkModified();
+             ball->material.useVertexColor = on;
+         },
+         [](auto off, auto on) { return on[0] > on[1] + 80 && std::abs(off[0] - off[1]) < 20; }},
+        {"highlight",
+         [&](bool on) {
+             ball->material.color = {0.3f, 0.3f, 0.3f, 1};
+             ball->material.smoothness = on ? 0.9f : 0;
+         },
+         [&](auto off, auto on) { return luma(on) > luma(off) + 30; }},
+        {"lamp",
+         [&](bool on) {
+             sun->gameObject().SetActive(false);
+             lamp->SetActive(on);
+         },
+         [&](auto off, auto on) { return luma(on) > luma(off) + 60; }},
+        {"unlit",
+         [&](bool on) {
+             sun->gameObject().SetActive(false);
+             ball->material.unlit = on;
+         },
+         [&](auto off, auto on) { return luma(on) > luma(off) + 60; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.part);
+        std::array<std::array<unsigned char, 3>, 2> centre{};
+        for (bool on : {false, true}) {
+            ball->material = Material{};
+            sun->gameObject().SetActive(true);
+            lamp->SetActive(false);
+            c.set(on);
+            Picture p = Shoot(std::string("part_") + (on ? "on" : "off"));
+            std::copy_n(p.At(kWidth / 2, kHeight / 2), 3, centre[on].begin());
+        }
+        EXPECT_TRUE(c.shows(centre[0].data(), centre[1].data()))
+            << "off " << int{centre[0][0]} << "," << int{centre[0][1]} << "," << int{centre[0][2]}
+            << " on " << int{centre[1][0]} << "," << int{centre[1][1]} << "," << int{centre[1][2]};
+    }
+}
+
+// Each fog mode tints the far ball towards the fog's colour; without fog it stays grey.
+TEST_F(OffscreenRenderTest, EveryFogModeTintsTheFarBall) {
+    Camera* camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    MakeSun({0, 0, 0})->shadows = false;
+    CreateGameObject("Ball")->AddComponent<MeshRenderer>(MeshBuilder::Sphere(1.5f, 32, 16),
+                                                         Material{});
+    RenderSettings& settings = RenderSettings::current();
+    settings.fogColor = Color::blue;
+    settings.fogStartDistance = 0.5f;
+    settings.fogEndDistance = 2;
+    settings.fogDensity = 1;
+    struct Case {
+        bool fog;
+        FogMode mode;
+    };
+    for (Case c : {Case{false, FogMode::Linear}, Case{true, FogMode::Linear},
+                   Case{true, FogMode::Exponential}, Case{true, FogMode::ExponentialSquared}}) {
+        SCOPED_TRACE(static_cast<int>(c.mode) + (c.fog ? 1 : 0) * 10);
+        settings.fog = c.fog;
+        settings.fogMode = c.mode;
+        const unsigned char* px = Shoot("fog").At(kWidth / 2, kHeight / 2);
+        if (c.fog)
+            EXPECT_GT(int{px[2]}, px[0] + 100) << int{px[0]} << "," << int{px[2]};
+        else
+            EXPECT_LT(std::abs(px[2] - px[0]), 30) << int{px[0]} << "," << int{px[2]};
+    }
 }

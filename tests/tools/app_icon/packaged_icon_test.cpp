@@ -23,7 +23,8 @@ TEST(PackagedIconTest, EveryPngHoldsThePixelsThePainterMakes) {
         int width = 0, height = 0, channels = 0;
         stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
         ASSERT_NE(pixels, nullptr) << file << " is missing: run app_icon to make it";
-        std::vector<uint8_t> loaded(pixels, pixels + static_cast<size_t>(width) * height * 4);
+        std::vector<uint8_t> loaded(
+            pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
         stbi_image_free(pixels);
         EXPECT_EQ(width, size) << file;
         EXPECT_EQ(height, size) << file;
@@ -42,9 +43,11 @@ TEST(PackagedIconTest, TheSvgIsWhatTheDesignWrites) {
 TEST(IconPainterTest, CornersAreClearTheBadgeIsSolidAndTheLampIsBrightest) {
     for (int size : {16, 48, 256}) {
         std::vector<uint8_t> rgba = app_icon::PaintIcon(size);
+        const auto side = static_cast<size_t>(size);
         auto at = [&](float fx, float fy) {
-            int x = static_cast<int>(fx * size), y = static_cast<int>(fy * size);
-            return &rgba[(static_cast<size_t>(y) * size + x) * 4];
+            auto x = static_cast<size_t>(fx * static_cast<float>(side));
+            auto y = static_cast<size_t>(fy * static_cast<float>(side));
+            return &rgba[(y * side + x) * 4];
         };
         EXPECT_EQ(at(0, 0)[3], 0) << size;
         EXPECT_EQ(at(0.5f, 0.05f)[3], 255) << size;

@@ -17,7 +17,8 @@ TEST(PackagedHudArtTest, EveryPictureHoldsThePixelsThePainterMakes) {
         int width = 0, height = 0, channels = 0;
         stbi_uc* pixels = stbi_load(file.c_str(), &width, &height, &channels, 4);
         ASSERT_NE(pixels, nullptr) << file << " is missing: run hud_art to make it";
-        std::vector<uint8_t> loaded(pixels, pixels + static_cast<size_t>(width) * height * 4);
+        std::vector<uint8_t> loaded(
+            pixels, pixels + static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
         stbi_image_free(pixels);
         EXPECT_EQ(width, spec.width) << file;
         EXPECT_EQ(height, spec.height) << file;

@@ -31,7 +31,7 @@ class LineProfileTest : public ::testing::Test {
 
 TEST_F(LineProfileTest, NeverSteeperThanTheRulingGradient) {
     double steepest = 0;
-    for (int i = 0; i < profile.count(); ++i) {
+    for (std::size_t i = 0; i < profile.count(); ++i) {
         double rise = profile.rail[(i + 1) % profile.count()] - profile.rail[i];
         steepest = std::max(steepest, std::fabs(rise) / profile.step);
     }
@@ -54,14 +54,14 @@ TEST_F(LineProfileTest, TunnelsAndBridgesAreWhereTheLandLeavesTheRails) {
     ASSERT_FALSE(profile.bridges.empty());
     for (const LineStretch& tunnel : profile.tunnels) {
         double middle = tunnel.start + tunnel.length / 2;
-        int i = static_cast<int>(middle / profile.step) % profile.count();
+        std::size_t i = profile.SampleAt(middle);
         EXPECT_GT(profile.ground[i] - profile.rail[i], 9);
         EXPECT_TRUE(profile.InTunnel(middle));
         EXPECT_FALSE(profile.OnBridge(middle));
     }
     for (const LineStretch& bridge : profile.bridges) {
         double middle = bridge.start + bridge.length / 2;
-        int i = static_cast<int>(middle / profile.step) % profile.count();
+        std::size_t i = profile.SampleAt(middle);
         EXPECT_GT(profile.rail[i] - profile.ground[i], 6);
     }
 }
