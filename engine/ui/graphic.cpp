@@ -21,21 +21,39 @@ void Graphic::CrossFadeColor(const Color& target, float duration, bool ignoreTim
                              bool useAlpha, bool useRGB) {
     if (!useAlpha && !useRGB)
         return;
+    const Color now = tint();
     Color goal = target;
     if (!useRGB)
-        goal = {tint_.r, tint_.g, tint_.b, target.a};
+        goal = {now.r, now.g, now.b, target.a};
     if (!useAlpha)
-        goal.a = tint_.a;
+        goal.a = now.a;
     if (duration <= 0) {
         SetTint(goal);
         return;
     }
-    fade_from_ = tint_;
+    fade_from_ = now;
     fade_to_ = goal;
     fade_duration_ = duration;
-    fade_elapsed_ = 0;
     fade_real_time_ = ignoreTimeScale;
+    fade_start_ = FadeClock();
     fading_ = true;
+}
+
+float Graphic::FadeClock() const {
+    // The frame's clocks, also inside a physics step.
+    const TimeState& clock = Time::State();
+    return fade_real_time_ ? clock.unscaled_time : clock.time;
+}
+
+Color Graphic::tint() const {
+    if (!fading_)
+        return tint_;
+    float t = (FadeClock() - fade_start_) / fade_duration_;
+    return t >= 1 ? fade_to_ : Color::Lerp(fade_from_, fade_to_, t);
+}
+
+bool Graphic::isFading() const {
+    return fading_ && FadeClock() - fade_start_ < fade_duration_;
 }
 
 void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) {
@@ -45,16 +63,6 @@ void Graphic::CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale) 
 void Graphic::SetTint(const Color& tint) {
     tint_ = tint;
     fading_ = false;
-}
-
-void Graphic::Update() {
-    if (!fading_)
-        return;
-    fade_elapsed_ += fade_real_time_ ? Time::unscaledDeltaTime() : Time::deltaTime();
-    float t = fade_elapsed_ / fade_duration_;
-    tint_ = Color::Lerp(fade_from_, fade_to_, t);
-    if (t >= 1)
-        fading_ = false;
 }
 
 void Graphic::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {

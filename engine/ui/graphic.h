@@ -1,7 +1,9 @@
 #pragma once
 // Base of everything a canvas draws (images, texts): a colour, whether it catches the pointer,
 // and a tint that cross-fades over time (buttons' colour transitions, fades of whole texts).
-// What is drawn is color x tint, times the alpha of the enclosing canvas groups.
+// What is drawn is color x tint, times the alpha of the enclosing canvas groups. The tint is
+// worked out from the clock when it is read, so a graphic needs no tick of its own: the
+// thousands of graphics of hidden menus cost the frame nothing.
 #include "engine/core/component.h"
 #include "engine/math/color.h"
 #include "engine/math/rect.h"
@@ -35,10 +37,10 @@ class Graphic : public Component {
     void CrossFadeColor(const Color& target, float duration, bool ignoreTimeScale, bool useAlpha,
                         bool useRGB = true);
     void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
-    Color tint() const { return tint_; }
+    Color tint() const;
     // Sets the tint at once, ending any fade.
     void SetTint(const Color& tint);
-    bool isFading() const { return fading_; }
+    bool isFading() const;
 
     // Own-space triangles, colour already applied; the default is the rectangle in `color`.
     virtual void PopulateMesh(UiMesh& mesh, const UiDrawContext& context);
@@ -49,14 +51,16 @@ class Graphic : public Component {
     // What the drawing uses for this graphic, worked out from its RectTransform.
     UiDrawContext DrawContext() const;
 
-    void Update() override;
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    // The fade's clock: game or real time, in seconds.
+    float FadeClock() const;
+
     OwnRectTransform rect_;
     Color tint_ = Color::white;
     Color fade_from_, fade_to_;
-    float fade_duration_ = 0, fade_elapsed_ = 0;
+    float fade_duration_ = 0, fade_start_ = 0;
     bool fade_real_time_ = false;
     bool fading_ = false;
 };

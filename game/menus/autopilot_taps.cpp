@@ -13,6 +13,9 @@ namespace {
 
 // Lever moves smaller than this are not worth a gesture.
 constexpr float kLeverSlack = 0.04f;
+// A lever this near an end is there: the drag cannot place it closer (its value comes back from
+// the knob's screen position), so another one would only grab and let go.
+constexpr float kAtEnd = 1e-4f;
 
 }  // namespace
 
@@ -47,7 +50,7 @@ void DragLever(engine::Slider* lever, int finger, float value) {
         return;
     if (std::fabs(lever->value() - value) < kLeverSlack && value > 0 && value < 1)
         return;
-    if (lever->value() == value)
+    if (std::fabs(lever->value() - value) < kAtEnd)
         return;
     engine::RectTransform* area = lever->handleRect->parentRectTransform();
     if (!area)

@@ -13,6 +13,7 @@
 #include "game/menus/animation_block.h"
 #include "game/menus/button_train.h"
 #include "game/menus/cargo_departure.h"
+#include "game/menus/drop_down_wagon_selector_behaviour.h"
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -179,6 +180,10 @@ void DeppartButton::OnDepart() {
     const bool leavingStation = _menuManager && _menuManager->isInStation;
     leftStation_ = leavingStation;
     CloseStationView();
+    // The wagon shop is the stop's: an open list must not ride along onto the road.
+    if (auto* wagonList =
+            _menuManager ? _menuManager->GetComponent<DropDownWagonSelectorBehaviour>() : nullptr)
+        wagonList->CloseAtOnce();
     StartCoroutine(StartAniSign());
     firstExec = false;
     SetState(departButtonState::OnResume);

@@ -10,6 +10,7 @@
 #include "game/menus/button_selected_behaviour.h"
 #include "game/menus/button_wagon_selected_behaviour.h"
 #include "game/menus/main_menu_manager.h"
+#include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/ui_slide.h"
 #include "toolkit/scene_names.h"
 
@@ -85,7 +86,7 @@ void DropDownWagonSelectorBehaviour::SetOpenState(bool open) {
 
 void DropDownWagonSelectorBehaviour::OnScrollDownDisplay(engine::GameObject* button) {
     auto* slot = button ? button->GetComponent<ButtonSelectedBehaviour>() : nullptr;
-    if (!hub_ || !slot || !indicator || !selectionPanel)
+    if (!hub_ || !slot || !indicator || !selectionPanel || RefuseOffStation())
         return;
     AnimationBlock::SetBlocked(true);
     SetActive(fadeOverlay, false);
@@ -123,6 +124,26 @@ void DropDownWagonSelectorBehaviour::ClosePanel() {
     AnimationBlock::SetBlocked(false);
     SetActive(fadeOverlay, false);
     SetOpenState(false);
+}
+
+void DropDownWagonSelectorBehaviour::CloseAtOnce() {
+    if (!hub_ || !hub_->ScroolDownOn)
+        return;
+    SetOpenState(false);
+    animationState = AnimationState::NoAtimation;
+    if (selectionPanel) {
+        selectionPanel->SetAnchoredPosition(hidingPosition);
+        selectionPanel->gameObject().SetActive(false);
+    }
+}
+
+bool DropDownWagonSelectorBehaviour::RefuseOffStation() {
+    if (!hub_ || hub_->isInStation)
+        return false;
+    CloseAtOnce();
+    if (hub_->miniMapMenuManager)
+        hub_->miniMapMenuManager->OnNoMoneyMessage(kOnlyAtStationMessage);
+    return true;
 }
 
 void DropDownWagonSelectorBehaviour::Update() {

@@ -2,7 +2,8 @@
 // The wagon drop-down of the station menu. A touch on a slot opens the list of wagon models over
 // the carousel, with the slot's model highlighted and an indicator under the slot; a touch on
 // another slot slides the indicator there; a second touch on the same slot, or the close button,
-// closes the list. Input is blocked while the panel moves.
+// closes the list. Input is blocked while the panel moves. The shop belongs to a station stop:
+// off a station (on the road, a pause included) a slot touch only says so.
 #include "engine/core/component.h"
 #include "engine/math/vector2.h"
 #include "game/data/wagon.h"
@@ -24,6 +25,7 @@ class DropDownWagonSelectorBehaviour : public engine::Component {
     static constexpr float kSlideSpeed = 4500;
     static constexpr float kOpenSpeed = 1500;
     static constexpr engine::Vector2 kHidden{0, -1102};
+    static constexpr const char* kOnlyAtStationMessage = "You can only change wagons at a station";
 
     // Stands under the slot being edited.
     engine::RectTransform* indicator = nullptr;
@@ -45,6 +47,12 @@ class DropDownWagonSelectorBehaviour : public engine::Component {
     // Keeps the indicator under its slot while the slot row scrolls.
     void OnScrolling();
     void ClosePanel();
+    // Closes an open list without its slide (the slide's end lifts the input block, which a
+    // departure's animation holds meanwhile).
+    void CloseAtOnce();
+    // True, with the list closed and the reason shown, when the convoy is not standing at a
+    // station; the caller then changes nothing.
+    bool RefuseOffStation();
     // The first model button of that model, or null.
     engine::GameObject* FindWagonButtonPositionByType(Wagon::WagonModels model) const;
     // The slot button being edited, or null.

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "game/menus/button_buy_city.h"
-#include "game/menus/main_menu_manager.h"
 #include "game/menus/mini_map_city_buy_behaviour.h"
 #include "game/menus/mini_map_hud_button.h"
 #include "game/menus/mini_map_menu_manager.h"
@@ -35,8 +34,8 @@ void FreePlayBackKey::OnBack() {
         hub_->CloseDetail();
         return;
     }
-    MainMenuManager* menu = hub_->mainMenuManager;
-    if (menu && !menu->isInStation && pauseButton)
+    // The pause itself refuses while the convoy stands at a station.
+    if (pauseButton)
         pauseButton->OnGamePause();
 }
 

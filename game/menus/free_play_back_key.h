@@ -1,6 +1,7 @@
 #pragma once
 // What the back key does in free play: it closes whatever is open on top (the purchase offer,
-// the map, the station view, the wagon list), and on the road it pauses the drive.
+// the map, the station view, the wagon list), and once the convoy has left its stop it pauses
+// the drive.
 #include "engine/core/component.h"
 
 namespace railmoor {

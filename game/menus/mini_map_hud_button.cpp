@@ -32,9 +32,19 @@ void MiniMapHUDButton::ShowLastStationButton(bool show) {
         button->gameObject().SetActive(show);
 }
 
+bool MiniMapHUDButton::StandsAtStation() const {
+    // Leaving a station, the convoy stays in its zone for a while with the scene's at-station
+    // flag still set; it is on its way once the driving HUD is up.
+    return menuManager_->isInStation && !(gameHUD && gameHUD->activeInHierarchy());
+}
+
 void MiniMapHUDButton::OnGamePause() {
-    if (!hub_ || !menuManager_ || menuManager_->isInStation || hub_->isMiniMapMenuOn)
+    if (!hub_ || !menuManager_ || StandsAtStation() || hub_->isMiniMapMenuOn)
         return;
+    // Paused, the convoy is on the road wherever it is: the station's controls (train choice,
+    // wagons, loading, direction) stay off and the last station is offered. The locomotive
+    // itself still takes no second stop in the zone it is leaving.
+    menuManager_->isInStation = false;
     // A resume still under way is called off: its end would otherwise hide the station HUD
     // under the pause, or bring the driving HUD back over it.
     auto* departure = engine::FindObjectOfType<DeppartButton>(true);

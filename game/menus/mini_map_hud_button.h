@@ -20,7 +20,8 @@ class MiniMapHUDButton : public engine::Component {
     SliderZoomControllerBehaviour* gpsConfig = nullptr;
     engine::GameObject* gameHUD = nullptr;
 
-    // Only on the road, and only when the map is not open already.
+    // Only once the convoy has left its stop (on the road, or driving out of the station's zone),
+    // and only when the map is not open already.
     void OnGamePause();
 
     MiniMapHUDButton();
@@ -28,6 +29,7 @@ class MiniMapHUDButton : public engine::Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
+    bool StandsAtStation() const;
     void ShowLastStationButton(bool show);
     MiniMapMenuManager* hub_ = nullptr;
     MainMenuManager* menuManager_ = nullptr;

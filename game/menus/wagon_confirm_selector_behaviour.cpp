@@ -40,7 +40,8 @@ void WagonConfirmSelectorBehaviour::OnDisable() {
 
 void WagonConfirmSelectorBehaviour::OnConfirm(engine::GameObject* button) {
     auto* model = button ? button->GetComponent<ButtonWagonSelectedBehaviour>() : nullptr;
-    if (!hub_ || !model || hub_->wagonSelectedIndex == -1)
+    if (!hub_ || !model || hub_->wagonSelectedIndex == -1 ||
+        (dropDown_ && dropDown_->RefuseOffStation()))
         return;
     std::vector<Wagon>& slots = hub_->convoyManager.SelectedTrain().WagonAttachedList;
     const auto index = static_cast<std::size_t>(hub_->wagonSelectedIndex);

@@ -44,18 +44,20 @@ void StationArrival::operator()(VortTrainEngine& locomotive) const {
                         locomotive.position <= sample.cityTo;
     if (!inZone) {
         locomotive.cityIndex = -1;
+        locomotive.inZoneOfLastStop = false;
         mainMenuManager->isInStation = false;
         return;
     }
     locomotive.cityIndex = sample.cityIndex;
     // A fresh locomotive stops whatever the scene's state: it stays still until the departure.
     if (std::fabs(locomotive.speed) > kStopSpeed ||
-        (mainMenuManager->isInStation && !locomotive.firstRun))
+        ((mainMenuManager->isInStation || locomotive.inZoneOfLastStop) && !locomotive.firstRun))
         return;
 
     // The economy, the fuel, the achievement and the station reach the disk together.
     engine::prefs::Action arrival;
     locomotive.LastStation = locomotive.cityIndex;
+    locomotive.inZoneOfLastStop = true;
     if (menuController->mainMenuHUD)
         menuController->mainMenuHUD->SetActive(true);
     locomotive.SetEnabled(false);

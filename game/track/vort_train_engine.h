@@ -92,6 +92,9 @@ class VortTrainEngine : public PathFollower {
     // True until the locomotive has stood on its path once: a fresh locomotive on a platform
     // stops silently.
     bool firstRun = true;
+    // From a stop until the locomotive leaves that station's zone: the zone takes no second stop,
+    // even once a pause on the way out has taken the scene off the station.
+    bool inZoneOfLastStop = false;
     // Set by the first DropConvoy: a convoy derails once, however many vehicles tip together.
     bool dropped = false;
     WheelAnimation* animation = nullptr;

@@ -12,9 +12,10 @@
 namespace railmoor {
 namespace {
 
-// The heading must be within this many radians of the waypoint to cruise: over the longest
-// runs of the towns the straight line then strays from the turning one by about a centimetre.
-constexpr float kCruiseHeading = 1e-4f;
+// The heading must be within this many radians of the waypoint to cruise. The full step would
+// still close that angle by its turning rate each step, straying sideways by about the angle
+// times a step's stride over the rate: well under a centimetre for the towns' walkers and cars.
+constexpr float kCruiseHeading = 5e-3f;
 // Full steps before the arrival, so the arrival itself is decided as ever.
 constexpr int kArrivalSteps = 3;
 // Shorter runs are not worth it.
@@ -81,9 +82,11 @@ void NPCPathFollow::FixedUpdate() {
         wayPointIndex = reverse ? (wayPointIndex == 0 ? count - 1 : wayPointIndex - 1)
                                 : (wayPointIndex + 1) % count;
     }
-    self.SetPosition(here + self.forward() * (speed * dt));
+    const engine::Vector3 forward = self.forward();
+    const engine::Vector3 next = here + forward * (speed * dt);
+    self.SetPosition(next);
     if (!arrived)
-        TryCruise(goal, dt);
+        TryCruise(next, forward, goal, dt);
 }
 
 bool NPCPathFollow::CruiseStep(float dt) {
@@ -110,9 +113,9 @@ bool NPCPathFollow::CruiseStep(float dt) {
     return true;
 }
 
-void NPCPathFollow::TryCruise(const engine::Vector3& target, float dt) {
+void NPCPathFollow::TryCruise(const engine::Vector3& here, const engine::Vector3& forward,
+                              const engine::Vector3& target, float dt) {
     engine::Transform& self = transform();
-    const engine::Vector3 here = self.position();
     const engine::Vector3 to_target = target - here;
     const float distance = to_target.Magnitude();
     const float stride = speed * dt;
@@ -122,7 +125,6 @@ void NPCPathFollow::TryCruise(const engine::Vector3& target, float dt) {
     if (steps < static_cast<float>(kShortestCruise + kArrivalSteps))
         return;
     const engine::Vector3 direction = to_target / distance;
-    const engine::Vector3 forward = self.forward();
     if (engine::Vector3::Dot(forward, direction) <= 0 ||
         engine::Vector3::Cross(forward, direction).Magnitude() > kCruiseHeading)
         return;

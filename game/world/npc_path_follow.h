@@ -9,7 +9,8 @@
 // out, until a few steps before the arrival (or a camera comes near, or anything else touches
 // its pose, speed, target or step), when the full step takes over again. The pause checks run
 // every step either way, so it still stops as and when it would. Where it is differs from the
-// full step by rounding and a heading already within a ten-thousandth of a radian.
+// full step by rounding and by the last of the turn (its heading is within 0.005 rad of the
+// waypoint): a centimetre or so.
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -57,9 +58,10 @@ class NPCPathFollow : public engine::Component {
 
     // One cruising step, if the run is still good for this step.
     bool CruiseStep(float dt);
-    // After a full step toward `target`: begins a run when the heading is on it and no camera
-    // is near.
-    void TryCruise(const engine::Vector3& target, float dt);
+    // After a full step that took it to `here` facing `forward`: begins a run toward `target`
+    // when the heading is on it and no camera is near.
+    void TryCruise(const engine::Vector3& here, const engine::Vector3& forward,
+                   const engine::Vector3& target, float dt);
 
     float resume_at_ = 0;  // game time the pause ends
     Cruise cruise_;

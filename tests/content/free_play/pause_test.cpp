@@ -11,6 +11,7 @@
 #include "game/menus/main_menu_manager.h"
 #include "game/menus/mini_map_menu_manager.h"
 #include "game/menus/slider_zoom_controller_behaviour.h"
+#include "game/track/station_arrival.h"
 #include "game/track/train_joint.h"
 #include "game_fixture.h"
 #include "toolkit/nuv_billing.h"
@@ -23,6 +24,11 @@ constexpr const char* kDepart = "StationHUD/DeppartButton";
 constexpr const char* kPause = "GameHUD/Canvas/ButtonPause";
 constexpr const char* kCloseMap = "ControlCanvas/MapScroll/ButtonClose";
 constexpr const char* kLastStation = "StationHUD/BannerControll/MoveToLeftAnims/ButtonLastStation";
+constexpr const char* kMapLastStation = "ControlCanvas/MapScroll/ButtonLastStation";
+constexpr const char* kRoutePanel = "StationHUD/BannerControll/MoveToRightAnims/RoutePanel";
+constexpr const char* kOtherTrain =
+    "StationHUD/BannerControll/MoveToLeftAnims/StationBottom/TrainScroll/Viewport/"
+    "TrainScrollContent/TrainVORTAN";
 
 class PauseTest : public GameTest {
   protected:
@@ -46,6 +52,21 @@ class PauseTest : public GameTest {
             Frames(1);
         ASSERT_FALSE(Menu().isInStation);
         Frames(10);  // the driving HUD is up
+    }
+    // Departs and rolls slowly out, still inside the zone of the station it left.
+    void RollOutOfTheStation() {
+        Tap(kDepart);
+        auto* controller = engine::FindObjectOfType<MenuController>();
+        for (int i = 0; i < 600 && !controller->gameHud->activeInHierarchy(); ++i)
+            Frames(1);
+        Locomotive().sliderBrake->SetValue(0);
+        Locomotive().sliderThrottle->SetValue(1);
+        for (int i = 0; i < 600 && std::fabs(Locomotive().speed) < 1; ++i)
+            Frames(1);
+        Locomotive().sliderThrottle->SetValue(0);
+        ASSERT_TRUE(Menu().isInStation) << "still in the zone";
+        ASSERT_EQ(Locomotive().cityIndex, static_cast<int32_t>(Cities::New_York));
+        ASSERT_GT(std::fabs(Locomotive().speed), StationArrival::kStopSpeed) << "rolling";
     }
     void PressBack(int heldFrames) {
         engine::Input::SetKey("escape", true);
@@ -182,6 +203,70 @@ TEST_F(PauseTest, ReturningToTheLastStationDuringAResumeKeepsTheStationHud) {
     EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
     Tap(kDepart);
     EXPECT_TRUE(Locomotive().IsEnabled()) << "and the next departure leaves";
+}
+
+}  // namespace
+}  // namespace free_play_testing
+
+namespace free_play_testing {
+namespace {
+
+// Rolling out of the station it just left, the convoy is still inside that station's zone: the
+// pause works there as on the road, and the zone still takes no second stop.
+TEST_F(PauseTest, PauseWorksInTheZoneOfTheStationJustLeft) {
+    StartGame();
+    RollOutOfTheStation();
+    const float speed = Locomotive().speed;
+    const float fuel = Fuel();
+    VortTrainEngine* running = &Locomotive();
+    Tap(kPause);
+    Frames(3);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_TRUE(Hub().isMiniMapMenuOn);
+    EXPECT_FALSE(Locomotive().IsEnabled());
+    EXPECT_FALSE(engine::FindObjectOfType<MenuController>()->gameHud->activeSelf());
+    EXPECT_NE(engine::GameObject::Find(kMapLastStation), nullptr);
+
+    // Paused, the station's own controls are off as on the road: no turning, no train change.
+    Tap(kCloseMap);
+    Frames(40);
+    EXPECT_EQ(engine::GameObject::Find(kRoutePanel), nullptr);
+    Tap(kOtherTrain);
+    Frames(2);
+    EXPECT_EQ(&Locomotive(), running) << "the running convoy is not replaced";
+
+    Tap(kDepart);
+    EXPECT_FLOAT_EQ(Fuel(), fuel) << "resuming is free";
+    Frames(static_cast<int>(DeppartButton::kResumeHudDelay * 30) + 3);
+    EXPECT_TRUE(Locomotive().IsEnabled());
+    EXPECT_NEAR(Locomotive().speed, speed, 0.5f);
+    // Braked to a stand in the zone it is leaving: no second stop and no fuel for it.
+    Locomotive().sliderBrake->SetValue(1);
+    for (int i = 0; i < 600 && std::fabs(Locomotive().speed) > 0; ++i)
+        Frames(1);
+    Frames(30);
+    EXPECT_EQ(Locomotive().cityIndex, static_cast<int32_t>(Cities::New_York));
+    EXPECT_TRUE(engine::FindObjectOfType<MenuController>()->gameHud->activeInHierarchy());
+    EXPECT_FALSE(engine::FindObjectOfType<MenuController>()->mainMenuHUD->activeInHierarchy());
+    EXPECT_FLOAT_EQ(Fuel(), fuel);
+}
+
+TEST_F(PauseTest, InTheZoneTheBackKeyPausesAndTheLastStationBringsTheConvoyBack) {
+    engine::Input::LoadDefaultAxes();
+    StartGame();
+    RollOutOfTheStation();
+    PressBack(2);
+    EXPECT_TRUE(Hub().isMiniMapMenuOn);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+    Tap(kMapLastStation);
+    Frames(40);
+    EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1);
+    EXPECT_TRUE(Menu().isInStation);
+    EXPECT_FALSE(Locomotive().IsEnabled()) << "standing at the platform";
+    EXPECT_EQ(engine::FindObjectOfType<MenuController>()->currentCitie->citie, Cities::New_York);
+    EXPECT_EQ(engine::FindObjectOfType<DeppartButton>()->State(),
+              DeppartButton::departButtonState::OnPLay);
+    EXPECT_NE(engine::GameObject::Find(kRoutePanel), nullptr) << "the station's controls are back";
 }
 
 }  // namespace

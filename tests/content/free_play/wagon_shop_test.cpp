@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "engine/ui/event_data.h"
 #include "engine/ui/image.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/economy/mini_map_train_manager.h"
+#include "game/menus/button_selected_behaviour.h"
 #include "game/menus/button_wagon_selected_behaviour.h"
 #include "game/menus/drop_down_wagon_selector_behaviour.h"
 #include "game/menus/main_menu_manager.h"
@@ -289,6 +292,58 @@ TEST_F(WagonShopTest, LoadBarsShowEveryFullTenth) {
             lit += bar->gameObject().activeSelf() ? 1 : 0;
         EXPECT_EQ(lit, c.bars) << c.load;
     }
+}
+
+}  // namespace
+}  // namespace free_play_testing
+
+namespace free_play_testing {
+namespace {
+
+// The shop belongs to the stop. A list left open goes with the departure, and on the road, a
+// pause included, the slots change nothing; back at a station it works again.
+TEST_F(WagonShopTest, OffAStationTheShopChangesNothing) {
+    OpenSlots();
+    TouchSlot(0);
+    TouchModel(Model::Coal_Wagon);
+    ASSERT_TRUE(Menu().ScroolDownOn);
+    engine::GameObject& coal = ModelButton(Model::Coal_Wagon);
+    const float cash = Cash();
+    Tap("StationHUD/DeppartButton");
+    EXPECT_FALSE(Menu().ScroolDownOn) << "the departure closed the list";
+    EXPECT_EQ(engine::GameObject::Find(kBuy), nullptr);
+
+    auto* controller = engine::FindObjectOfType<MenuController>();
+    VortTrainEngine* locomotive = controller->Locomotive();
+    for (int i = 0; i < 600 && !controller->gameHud->activeInHierarchy(); ++i)
+        Frames(1);
+    locomotive->sliderBrake->SetValue(0);
+    locomotive->sliderThrottle->SetValue(1);
+    for (int i = 0; i < 3000 && Menu().isInStation; ++i)
+        Frames(1);
+    ASSERT_FALSE(Menu().isInStation);
+    Tap("GameHUD/Canvas/ButtonPause");
+    Frames(2);
+    // A slot touch that still reaches the shop says why and opens nothing.
+    engine::PointerEventData touch;
+    Slot(0).GetComponent<ButtonSelectedBehaviour>()->OnPointerClick(touch);
+    Frames(40);
+    EXPECT_FALSE(Menu().ScroolDownOn);
+    EXPECT_EQ(Message(), DropDownWagonSelectorBehaviour::kOnlyAtStationMessage);
+    Menu().wagonSelectedIndex = 0;
+    Menu().OnWagonConfirm(&coal);
+    Frames(2);
+    EXPECT_EQ(controller->Locomotive(), locomotive) << "not respawned under the map";
+    EXPECT_EQ(Slots()[0].model, Model::Empty);
+    EXPECT_FLOAT_EQ(Cash(), cash);
+
+    Tap("ControlCanvas/MapScroll/ButtonLastStation");
+    Frames(60);
+    ASSERT_TRUE(Menu().isInStation);
+    Tap(kTrains + std::string("TrainLS08"));
+    Frames(45);
+    TouchSlot(0);
+    EXPECT_TRUE(Menu().ScroolDownOn) << "at a station the shop opens again";
 }
 
 }  // namespace
