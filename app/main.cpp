@@ -20,6 +20,7 @@
 #include "content/start/game_scenes.h"
 #include "content/test_scene.h"
 #include "engine/core/data_dir.h"
+#include "engine/core/game_random.h"
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
@@ -54,6 +55,8 @@ int main(int argc, char** argv) {
         return 1;
     railmoor::LoadKeyMapping();
     SetRunSky(options);
+    if (options.seed)
+        engine::SeedGameRandom(*options.seed);
 
     int code = 0;
     {

@@ -230,6 +230,16 @@ const std::vector<OptionRow>& Table() {
                         std::string(v) + "'";
              return std::nullopt;
          }},
+        {"--seed", "N",
+         "seed the game's random draws (where the mail bags lie), so runs with the same N repeat",
+         [](Options& o, std::string_view v) -> std::optional<std::string> {
+             auto n = Parsed<uint32_t>(v);
+             if (!n)
+                 return "--seed needs a whole number from 0 to 4294967295, not '" + std::string(v) +
+                        "'";
+             o.seed = *n;
+             return std::nullopt;
+         }},
         {"--audio-out", "FILE",
          "write the mixed sound of the run (windowed, screenshot, autopilot) to FILE (WAV)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {

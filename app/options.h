@@ -1,6 +1,7 @@
 #pragma once
 // The railmoor command line. Every option is one row of the table in options.cpp: its name, the
 // value it takes, its help line and what it sets.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -49,6 +50,8 @@ struct Options {
     // The hour the day cycle starts at (0 to 24) and the weather the run starts in.
     std::optional<float> hour;
     std::optional<WeatherType> weather;
+    // Seeds the game's random source (where mail bags lie), so a run can be repeated exactly.
+    std::optional<uint32_t> seed;
 };
 
 struct ParsedOptions {

@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
-#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -20,9 +19,8 @@
 #include "engine/core/runtime.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
+#include "engine/platform/drawn_window.h"
 #include "engine/platform/game_loop.h"
-#include "engine/platform/renderer.h"
-#include "engine/platform/ui_layer.h"
 #include "engine/platform/window.h"
 #include "engine/prefs/preferences.h"
 #include "engine/render/camera.h"
@@ -82,79 +80,59 @@ void BM_AutopilotLegWithTwentyWagons(benchmark::State& state) {
 
 BENCHMARK(BM_AutopilotLegWithTwentyWagons)->Unit(benchmark::kSecond)->Iterations(2);
 
-// An offscreen window of 1280x720, or null without an OpenGL context.
-std::unique_ptr<engine::Window> OffscreenWindow() {
-    engine::WindowOptions options;
-    options.offscreen = true;
-    options.width = 1280;
-    options.height = 720;
-    return engine::Window::Create(options);
-}
-
+// From the window's opening, as the game starts.
 void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
-    auto window = OffscreenWindow();
-    if (!window) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
     int frames = 0;
     for (auto _ : state) {
         engine::prefs::OpenInMemory();
         engine::QualitySettings::Reset();
         NuvLoadingScene::nextSceneName.clear();
         engine::Runtime runtime;
-        engine::Renderer renderer;
-        if (!renderer.Initialize()) {
-            state.SkipWithError("renderer programs do not build");
+        engine::DrawnWindow drawn(runtime, {});
+        if (!drawn.ready()) {
+            state.SkipWithError(drawn.failureText());
             return;
         }
-        renderer.Attach(runtime);
-        engine::platform::UiLayer ui(*window);
         RegisterGameScenes();
         engine::SceneManager::LoadScene(kStartSceneIndex);
         frames = 0;
         while (!Interactive() && frames < 2000) {
-            engine::RunLoop(runtime, window.get(), 1, engine::Pacing::FixedSteps);
+            engine::RunLoop(runtime, &drawn.window(), 1, engine::Pacing::FixedSteps);
             ++frames;
         }
-        renderer.Detach();
     }
     state.counters["frames"] = frames;
 }
 
 BENCHMARK(BM_StartToFirstInteractiveFrame)->Unit(benchmark::kSecond)->Iterations(1);
 
-// The game from its start scene, drawn offscreen, run until the departure button answers.
+// The game from its start scene, drawn in an offscreen window of its own at 1280x720, run until
+// the departure button answers.
 class DrawnGame {
   public:
-    explicit DrawnGame(engine::Window& window) {
+    DrawnGame() {
         engine::QualitySettings::Reset();
         NuvLoadingScene::nextSceneName.clear();
-        if (!renderer_.Initialize())
+        drawn_.emplace(runtime, engine::DrawnWindowOptions{});
+        if (!drawn_->ready())
             return;
-        renderer_.Attach(runtime);
-        ui_.emplace(window);
         RegisterGameScenes();
         engine::SceneManager::LoadScene(kStartSceneIndex);
         for (int frames = 0; !Interactive() && frames < 2000; ++frames)
-            engine::RunLoop(runtime, &window, 1, engine::Pacing::FixedSteps);
-        started_ = true;
-    }
-    ~DrawnGame() {
-        if (started_)
-            renderer_.Detach();
+            engine::RunLoop(runtime, &window(), 1, engine::Pacing::FixedSteps);
     }
     DrawnGame(const DrawnGame&) = delete;
     DrawnGame& operator=(const DrawnGame&) = delete;
 
-    bool Started() const { return started_; }
+    bool Started() const { return drawn_->ready(); }
+    // Why it did not start.
+    const char* FailureText() const { return drawn_->failureText(); }
+    engine::Window& window() { return drawn_->window(); }
 
     engine::Runtime runtime;
 
   private:
-    engine::Renderer renderer_;
-    std::optional<engine::platform::UiLayer> ui_;
-    bool started_ = false;
+    std::optional<engine::DrawnWindow> drawn_;
 };
 
 using bench_support::MeanFrame;
@@ -162,21 +140,16 @@ using bench_support::MeanFrame;
 // The free-play station with the Vortan and twenty wagons, drawn offscreen at 1280x720 at the
 // level the game picks on this machine, against an empty scene (sky only) at the same level.
 void BM_FreePlayStationFrameWithTwentyWagons(benchmark::State& state) {
-    auto window = OffscreenWindow();
-    if (!window) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
     double station = 0;
     for (auto _ : state) {
         TwentyWagonGame();
-        DrawnGame game(*window);
+        DrawnGame game;
         if (!game.Started()) {
-            state.SkipWithError("renderer programs do not build");
+            state.SkipWithError(game.FailureText());
             return;
         }
-        MeanFrame(game.runtime, *window, 10);
-        station = MeanFrame(game.runtime, *window, 20);
+        MeanFrame(game.runtime, game.window(), 10);
+        station = MeanFrame(game.runtime, game.window(), 20);
         state.counters["draw_calls"] = engine::RenderStats::last().drawCalls;
         state.counters["triangles"] = engine::RenderStats::last().triangles;
     }
@@ -184,14 +157,15 @@ void BM_FreePlayStationFrameWithTwentyWagons(benchmark::State& state) {
     double empty = 0;
     {
         engine::Runtime runtime;
-        engine::Renderer renderer;
-        renderer.Initialize();
-        renderer.Attach(runtime);
+        engine::DrawnWindow drawn(runtime, {.ui = false});
+        if (!drawn.ready()) {
+            state.SkipWithError(drawn.failureText());
+            return;
+        }
         engine::RenderSettings::Reset();
         engine::CreateGameObject("Camera")->AddComponent<engine::Camera>();
-        MeanFrame(runtime, *window, 5);
-        empty = MeanFrame(runtime, *window, 20);
-        renderer.Detach();
+        MeanFrame(runtime, drawn.window(), 5);
+        empty = MeanFrame(runtime, drawn.window(), 20);
     }
     engine::QualitySettings::Reset();
     state.counters["frame_ms"] = station * 1000;
@@ -229,23 +203,18 @@ BENCHMARK(BM_StationDetailPanelRefresh)->Unit(benchmark::kMicrosecond);
 // first seconds, with all twenty wagons playing their loading scenes under the camera's flight
 // along the convoy, against the same departure with the wagons empty.
 void BM_DepartureWithTwentyLoadingScenes(benchmark::State& state) {
-    auto window = OffscreenWindow();
-    if (!window) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
     constexpr int kFrames = 240;
     double loaded = 0, empty = 0;
     for (auto _ : state)
         for (float load : {10.0f, 0.0f}) {
             TwentyWagonGame(load);
-            DrawnGame game(*window);
+            DrawnGame game;
             if (!game.Started()) {
-                state.SkipWithError("renderer programs do not build");
+                state.SkipWithError(game.FailureText());
                 return;
             }
             engine::FindObjectOfType<DeppartButton>()->OnDepart();
-            (load > 0 ? loaded : empty) = MeanFrame(game.runtime, *window, kFrames);
+            (load > 0 ? loaded : empty) = MeanFrame(game.runtime, game.window(), kFrames);
         }
     state.counters["frame_ms_loading_scenes"] = loaded * 1000;
     state.counters["frame_ms_empty_wagons"] = empty * 1000;
@@ -258,16 +227,11 @@ BENCHMARK(BM_DepartureWithTwentyLoadingScenes)->Unit(benchmark::kSecond)->Iterat
 // headlight and the lit windows on, stars out), and heavy rain under overcast cloud against the
 // clear noon.
 void BM_FreePlayFrameByHourAndWeather(benchmark::State& state) {
-    auto window = OffscreenWindow();
-    if (!window) {
-        state.SkipWithError("no OpenGL context");
-        return;
-    }
     std::map<std::string, double> ms;
     int drops = 0, lights = 0;
     for (auto _ : state) {
         engine::prefs::OpenInMemory();
-        DrawnGame game(*window);
+        DrawnGame game;
         auto* sky = engine::FindObjectOfType<engine::Sky>();
         auto* weather = engine::FindObjectOfType<WeatherController>();
         if (!game.Started() || !sky || !weather) {
@@ -292,8 +256,8 @@ void BM_FreePlayFrameByHourAndWeather(benchmark::State& state) {
                                                ? engine::CloudCover::None
                                                : engine::CloudCover::Overcast);
                 sky->weather.Settle();
-                MeanFrame(game.runtime, *window, 90);  // the rain fills its box, lamps switch
-                double frame = MeanFrame(game.runtime, *window, 20) * 1000;
+                MeanFrame(game.runtime, game.window(), 90);  // the rain fills its box, lamps switch
+                double frame = MeanFrame(game.runtime, game.window(), 20) * 1000;
                 ms[c.name] = round == 0 ? frame : std::min(ms[c.name], frame);
                 if (c.type == WeatherType::heavyRain)
                     drops = engine::RenderStats::last().particles;

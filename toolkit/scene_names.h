@@ -2,8 +2,8 @@
 // The scene-object names, tags and message names that one layer makes and another looks up: the
 // builders in content name the objects the game's components find and send messages to methods
 // the components register. They are the scene's own names, kept letter for letter, and spelt
-// here once; names used inside one builder only stay there. Plain C strings, so that they pass
-// for names, paths ("ControlCanvas/" + ...) and method names alike.
+// here once; names used inside one builder only stay there. Plain C strings: they are passed as
+// object names, tags, method names and the start of paths alike.
 
 namespace railmoor::names {
 

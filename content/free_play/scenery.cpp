@@ -89,7 +89,9 @@ engine::InstancedMeshRenderer* Kind(engine::Transform& parent, const char* name,
         renderer->farLevels.push_back({std::move(distant), kDistantTrees});
     renderer->material.useVertexColor = true;
     renderer->material.smoothness = 0.05f;
-    renderer->cellSize = 200;
+    // The far level is picked per cell: small cells let every tree beyond the boundary go
+    // coarse, and leave more of them out of view.
+    renderer->cellSize = 80;
     return renderer;
 }
 

@@ -27,6 +27,10 @@ constexpr float kHalfGauge = kGauge / 2;
 constexpr float kWheelWidth = 0.135f;
 // Round enough seen from the side of the line; a convoy carries a hundred of them.
 constexpr int kWheelSegments = 16;
+// Far wheels: from this distance on (times the quality level's detail factor) a wheel is a
+// dozen pixels high at 720 lines, and a twelve-sided outline looks the same.
+constexpr float kDistantWheels = 40;
+constexpr int kDistantWheelSegments = 12;
 
 // One wheel about the x axis, its flange face on the rail's inner edge and its outer face towards
 // `side` (+1 right, -1 left).
@@ -68,15 +72,29 @@ void Wheel(MeshKit& kit, float side, const WheelsetPlan& plan) {
                  palette::kWheelTread, 10);
 }
 
-std::shared_ptr<engine::Mesh> WheelsetMesh(const WheelsetPlan& plan) {
+// The same wheel seen from afar, where it is a dozen pixels high: the tyre's outline and a
+// flat face in the wheel's colour (spokes and cranks are lost at that size anyway).
+void DistantWheel(MeshKit& kit, float side, const WheelsetPlan& plan) {
+    float r = plan.radius;
+    Vector3 base{side * kHalfGauge, 0, 0};
+    Vector3 axis{side, 0, 0};
+    const Vector2 tyre[] = {
+        {0, 0}, {0, r + 0.028f}, {kWheelWidth, r - 0.008f}, {kWheelWidth, r - 0.075f}};
+    kit.Lathe(base, axis, tyre, palette::kWheelTread, kDistantWheelSegments);
+    const Vector2 face[] = {{kWheelWidth, r - 0.075f}, {kWheelWidth + 0.05f, 0}};
+    kit.Lathe(base, axis, face, plan.color, kDistantWheelSegments);
+}
+
+std::shared_ptr<engine::Mesh> WheelsetMesh(const WheelsetPlan& plan, bool distant) {
     char key[96];
-    std::snprintf(key, sizeof key, "Wheelset %.3f %d %.3f %.3f %.3f", plan.radius,
-                  static_cast<int>(plan.style), plan.color.r, plan.color.g, plan.color.b);
-    return SharedMesh(key, [&plan](MeshKit& kit) {
+    std::snprintf(key, sizeof key, "Wheelset %.3f %d %.3f %.3f %.3f%s", plan.radius,
+                  static_cast<int>(plan.style), plan.color.r, plan.color.g, plan.color.b,
+                  distant ? " distant" : "");
+    return SharedMesh(key, [&plan, distant](MeshKit& kit) {
         kit.Cylinder({-kHalfGauge - 0.2f, 0, 0}, {kHalfGauge + 0.2f, 0, 0}, 0.085f,
-                     palette::kWheelSteel, 12);
-        Wheel(kit, 1, plan);
-        Wheel(kit, -1, plan);
+                     palette::kWheelSteel, distant ? 6 : 12);
+        for (float side : {1.0f, -1.0f})
+            (distant ? DistantWheel : Wheel)(kit, side, plan);
     });
 }
 
@@ -87,7 +105,9 @@ engine::Transform& AddWheelset(VehicleParts& vehicle, float z, const WheelsetPla
     engine::Material material;
     material.useVertexColor = true;
     material.smoothness = 0.45f;
-    wheelset.AddComponent<engine::MeshRenderer>(WheelsetMesh(plan), material);
+    auto* renderer =
+        wheelset.AddComponent<engine::MeshRenderer>(WheelsetMesh(plan, false), material);
+    renderer->farLevels.push_back({WheelsetMesh(plan, true), kDistantWheels});
     vehicle.wheels.Add(wheelset.transform(), plan.radius);
     return wheelset.transform();
 }

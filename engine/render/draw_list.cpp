@@ -94,7 +94,7 @@ void CollectDrawItems(const Frustum& frustum, const Vector3& viewer, DrawPurpose
             ++out.culled;
             continue;
         }
-        item.mesh = &r->mesh;
+        item.mesh = &r->MeshAt(DistanceToBounds(viewer, item.bounds), detail);
         item.material = &r->material;
         Place(item, viewer, purpose, out.lights, out);
     }

@@ -9,14 +9,6 @@
 
 namespace engine {
 
-const std::shared_ptr<Mesh>& InstancedMeshRenderer::MeshAt(float distance, float detail) const {
-    const std::shared_ptr<Mesh>* chosen = &mesh;
-    for (const FarLevel& level : farLevels)
-        if (level.mesh && distance >= level.from * detail)
-            chosen = &level.mesh;
-    return *chosen;
-}
-
 void InstancedMeshRenderer::MarkModified() {
     ordered_.clear();
     cells_.clear();

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/render/far_level.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -22,13 +23,6 @@ class InstancedMeshRenderer : public Component {
         uint32_t count = 0;
     };
 
-    // A coarser mesh for copies at least `from` metres away (times the quality level's detail
-    // factor); levels in increasing distance.
-    struct FarLevel {
-        std::shared_ptr<Mesh> mesh;
-        float from = 0;
-    };
-
     std::shared_ptr<Mesh> mesh;
     std::vector<FarLevel> farLevels;
     Material material;
@@ -38,7 +32,9 @@ class InstancedMeshRenderer : public Component {
 
     // The mesh to draw a cell with whose nearest point is `distance` metres from the viewer,
     // the level boundaries multiplied by `detail`.
-    const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const;
+    const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const {
+        return MeshAtDistance(mesh, farLevels, distance, detail);
+    }
     // Regroups the copies into cells; the renderer uploads them again.
     void MarkModified();
     // The copies ordered cell by cell; each cell is a run of this list.

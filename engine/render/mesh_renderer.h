@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/math/bounds.h"
 #include "engine/math/matrix4x4.h"
+#include "engine/render/far_level.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -18,8 +19,15 @@ class MeshRenderer : public Component {
         : mesh(std::move(mesh_)), material(std::move(material_)) {}
 
     std::shared_ptr<Mesh> mesh;
+    std::vector<FarLevel> farLevels;  // drawn instead of `mesh` from their distances on
     Material material;
     bool castShadows = true;
+
+    // The mesh to draw when the renderer's nearest point is `distance` metres from the viewer,
+    // the level boundaries multiplied by `detail`.
+    const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const {
+        return MeshAtDistance(mesh, farLevels, distance, detail);
+    }
 
     Matrix4x4 localToWorldMatrix() const;
     // The mesh's bounds carried into world space (the box around the turned box).

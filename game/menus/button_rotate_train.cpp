@@ -6,6 +6,7 @@
 #include "game/economy/mini_map_train_manager.h"
 #include "game/menus/menu_controller.h"
 #include "game/menus/mini_map_menu_manager.h"
+#include "game/menus/stored_place.h"
 #include "game/track/vort_train_engine.h"
 #include "toolkit/pref_keys.h"
 #include "toolkit/scene_names.h"
@@ -17,16 +18,36 @@ ButtonRotateTrain::ButtonRotateTrain() {
     RegisterMethod(messages::kToRight, [this] { ToRight(); });
 }
 
+void ButtonRotateTrain::OnEnable() {
+    ShowDirection();
+}
+
+void ButtonRotateTrain::Start() {
+    ShowDirection();
+}
+
+void ButtonRotateTrain::ShowDirection() {
+    auto* menu = engine::FindObjectOfType<MenuController>();
+    VortTrainEngine* locomotive = menu ? menu->Locomotive() : nullptr;
+    ShowDirection(locomotive ? locomotive->movementDirection : StoredDirection());
+}
+
+void ButtonRotateTrain::ShowDirection(int32_t direction) {
+    // Set from the direction, never turned from the picture before: the two cannot drift apart.
+    if (trainArrow)
+        trainArrow->SetLocalRotation(direction == 1 ? engine::Quaternion::Euler(0, 180, 0)
+                                                    : engine::Quaternion::identity);
+}
+
 void ButtonRotateTrain::Turn(int32_t direction) {
     auto* menu = engine::FindObjectOfType<MenuController>();
     VortTrainEngine* locomotive = menu ? menu->Locomotive() : nullptr;
     if (!locomotive || locomotive->movementDirection == direction)
         return;
-    if (trainArrow)
-        trainArrow->SetRotation(trainArrow->rotation() * engine::Quaternion::Euler(0, 180, 0));
-    else
+    if (!trainArrow)
         engine::log::Error(kMissingArrowMessage);
     locomotive->movementDirection = direction;
+    ShowDirection(direction);
     ReverseTrain();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The two direction arrows of the minimap menu. Left is direction +1 along the track path,
-// right is -1; choosing the other direction turns the arrow image and reverses the standing
-// convoy, and the choice is stored for the next spawn.
+// right is -1; choosing the other direction reverses the standing convoy and stores the choice
+// for the next spawn. The train arrow's picture always shows the direction the convoy will
+// leave in (turned half round for +1), from the first frame the panel is on screen.
 #include <cstdint>
 
 #include "engine/core/component.h"
@@ -22,6 +23,8 @@ class ButtonRotateTrain : public engine::Component {
     engine::Transform* trainArrow = nullptr;
 
     ButtonRotateTrain();
+    void OnEnable() override;
+    void Start() override;
     bool WantsFixedUpdate() const override { return false; }
 
     void ToLeft() { Turn(1); }
@@ -31,6 +34,9 @@ class ButtonRotateTrain : public engine::Component {
 
   private:
     void Turn(int32_t direction);
+    // The locomotive's direction, or the stored one while no locomotive stands yet.
+    void ShowDirection();
+    void ShowDirection(int32_t direction);
 };
 
 }  // namespace railmoor

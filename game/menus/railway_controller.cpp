@@ -1,8 +1,7 @@
 #include "game/menus/railway_controller.h"
 
-#include <random>
-
 #include "engine/core/game_object.h"
+#include "engine/core/game_random.h"
 #include "engine/core/log.h"
 #include "engine/resources/templates.h"
 #include "engine/ui/object_liveness.h"
@@ -13,11 +12,6 @@ namespace railmoor {
 namespace {
 
 const engine::Vector3 kBagLocalPosition{0, -3.85f, 10.42f};
-
-int32_t RandomPlace(int32_t count) {
-    static std::mt19937 generator{std::random_device{}()};
-    return std::uniform_int_distribution<int32_t>{0, count - 1}(generator);
-}
 
 }  // namespace
 
@@ -65,9 +59,10 @@ void RailwayController::RailMission() {
         engine::log::Error("RailwayController: the rails need two or more bag places");
         return;
     }
-    posFrom01 = RandomPlace(count);
+    // Drawn from the game's seeded source, so a seeded run lays the same bags.
+    posFrom01 = engine::GameRandomBelow(count);
     do {
-        posFrom02 = RandomPlace(count);
+        posFrom02 = engine::GameRandomBelow(count);
     } while (posFrom02 == posFrom01);
 
     auto lay = [this](int32_t place) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/game_random.h"
 #include "engine/core/time.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -116,6 +117,8 @@ class DeadEndTest : public GameTest {
     void PressAtRandom(unsigned seed, int presses) {
         std::set<std::string> pressedOn;
         std::mt19937 random(seed);
+        // The game's own draws (where the mail bags lie) follow the walk's seed too.
+        engine::SeedGameRandom(seed);
         for (int press = 0; press < presses; ++press) {
             // Fades, films and animations hold the controls for a while; then one must come.
             std::vector<engine::GameObject*> reachable = ReachableControls();

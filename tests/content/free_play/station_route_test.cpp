@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
@@ -82,6 +83,56 @@ TEST_F(StationRouteTest, OnTheRoadThePanelIsGone) {
     Frames(1);
     EXPECT_EQ(engine::GameObject::Find(kPanel), nullptr) << "hidden while the convoy runs";
 }
+
+}  // namespace
+}  // namespace free_play_testing
+
+namespace free_play_testing {
+namespace {
+
+struct StoredArrow {
+    std::optional<int32_t> stored;  // nothing: a fresh saved game
+    int32_t direction;
+    float arrowYaw;
+};
+
+class ArrowAtStartTest : public StationRouteTest,
+                         public ::testing::WithParamInterface<StoredArrow> {
+  protected:
+    static float Yaw(const engine::Transform& arrow) {
+        return std::fmod(arrow.localEulerAngles().y + 360, 360);
+    }
+};
+
+// The train arrow shows the stored direction from the first frame the station HUD is up, and a
+// press on the other arrow turns it from there.
+TEST_P(ArrowAtStartTest, TheArrowShowsTheStoredDirectionFromTheFirstFrame) {
+    const StoredArrow& c = GetParam();
+    if (c.stored)
+        engine::prefs::SetInt(keys::kLastDirection, *c.stored);
+    engine::SceneManager::LoadScene(kStartSceneIndex);
+    engine::GameObject* arrow = nullptr;
+    for (int i = 0; i < 400 && !arrow; ++i) {
+        runtime.Frame(kFrame);
+        if (ActiveScene() == kFreePlaySceneName)
+            arrow = engine::GameObject::Find(Path("TrainArrow"));
+    }
+    ASSERT_NE(arrow, nullptr);
+    EXPECT_NEAR(Yaw(arrow->transform()), c.arrowYaw, 0.01f) << "on the scene's first frame";
+    for (int i = 0; i < 400 && !Playing(); ++i)
+        Frames(1);
+    Frames(40);  // the fade
+    ASSERT_EQ(Locomotive().movementDirection, c.direction);
+    EXPECT_NEAR(Yaw(arrow->transform()), c.arrowYaw, 0.01f);
+    Tap(Path(c.direction == 1 ? "ButtonToRight" : "ButtonToLeft"));
+    Frames(2);
+    EXPECT_EQ(Locomotive().movementDirection, -c.direction);
+    EXPECT_NEAR(Yaw(arrow->transform()), 180 - c.arrowYaw, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stored, ArrowAtStartTest,
+                         ::testing::Values(StoredArrow{std::nullopt, -1, 0}, StoredArrow{-1, -1, 0},
+                                           StoredArrow{1, 1, 180}));
 
 }  // namespace
 }  // namespace free_play_testing

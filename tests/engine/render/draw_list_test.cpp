@@ -154,13 +154,20 @@ TEST_F(DrawListTest, TerrainChunksGetCoarserWithDistance) {
 }
 
 TEST_F(DrawListTest, DistantScenerySwapsToItsFarLevelAndHigherLevelsKeepDetailFarther) {
-    auto* trees = CreateGameObject("Trees")->AddComponent<InstancedMeshRenderer>();
-    trees->mesh = box;
+    // The same three distances twice: copies of an instanced mesh, then single renderers.
     auto coarse = MeshBuilder::Box(Vector3::one);
+    GameObject* copies = CreateGameObject("Trees");
+    auto* trees = copies->AddComponent<InstancedMeshRenderer>();
+    trees->mesh = box;
     trees->farLevels.push_back({coarse, 100});
     trees->cellSize = 10;
-    for (float z : {20.0f, 90.0f, 150.0f})
+    GameObject* singles = CreateGameObject("Wheels");
+    for (float z : {20.0f, 90.0f, 150.0f}) {
         trees->matrices.push_back(Matrix4x4::TRS({0, 0, z}, Quaternion::identity, Vector3::one));
+        GameObject* wheel = CreateGameObject("Wheel", &singles->transform());
+        wheel->transform().SetPosition({0, 0, z});
+        wheel->AddComponent<MeshRenderer>(box, Material{})->farLevels.push_back({coarse, 100});
+    }
     trees->MarkModified();
     struct Case {
         int level;
@@ -172,15 +179,19 @@ TEST_F(DrawListTest, DistantScenerySwapsToItsFarLevelAndHigherLevelsKeepDetailFa
         {5, {box.get(), box.get(), box.get()}},
         {0, {box.get(), coarse.get(), coarse.get()}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.level);
-        QualitySettings::SetQualityLevel(c.level);
-        camera->farClipPlane = 200;
-        Collect();
-        std::vector<const Mesh*> drawn;
-        for (const DrawItem& item : list.opaque)
-            drawn.push_back(item.mesh->get());
-        EXPECT_EQ(drawn, c.meshes);
+    for (bool instanced : {true, false}) {
+        copies->SetActive(instanced);
+        singles->SetActive(!instanced);
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "level " << c.level << (instanced ? " copies" : ""));
+            QualitySettings::SetQualityLevel(c.level);
+            camera->farClipPlane = 200;
+            Collect();
+            std::vector<const Mesh*> drawn;
+            for (const DrawItem& item : list.opaque)
+                drawn.push_back(item.mesh->get());
+            EXPECT_EQ(drawn, c.meshes);
+        }
     }
 }
 
