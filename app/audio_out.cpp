@@ -44,7 +44,8 @@ AudioOut::~AudioOut() {
         engine::log::Error("Sound not recorded: writing " + path_ + " failed");
     else
         engine::log::Info("Sound written: " + path_ + " (" +
-                          std::to_string(samples_ / mixer_.sampleRate()) + " s)");
+                          std::to_string(samples_ / static_cast<uint32_t>(mixer_.sampleRate())) +
+                          " s)");
 }
 
 }  // namespace railmoor::app

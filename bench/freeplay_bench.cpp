@@ -17,6 +17,7 @@
 #include "content/start/game_scenes.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/scene.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/time.h"
 #include "engine/platform/drawn_window.h"
@@ -52,7 +53,7 @@ double Seconds(Clock::time_point since) {
 }
 
 void BM_AutopilotLegWithTwentyWagons(benchmark::State& state) {
-    double game = 0, real = 0;
+    double game = 0, real = 0, loading = 0, loadingGame = 0;
     size_t wagons = 0;
     for (auto _ : state) {
         TwentyWagonGame();
@@ -63,19 +64,31 @@ void BM_AutopilotLegWithTwentyWagons(benchmark::State& state) {
         engine::SceneManager::LoadScene(kStartSceneIndex);
         std::ostringstream out;
         auto start = Clock::now();
+        int listener = 0;
+        runtime.sceneLoaded().Add(&listener, [&](engine::Scene& scene, engine::LoadSceneMode) {
+            if (scene.name() != kFreePlaySceneName)
+                return;
+            loading += Seconds(start);
+            loadingGame += engine::Time::time();
+        });
         if (RunAutopilot(runtime, {1, "", 1800, {}}, out) != 0) {
             state.SkipWithError("the autopilot did not finish its leg");
             return;
         }
         real += Seconds(start);
+        runtime.sceneLoaded().Remove(&listener);
         game += engine::Time::time();
         auto* locomotive = engine::FindObjectOfType<VortTrainEngine>();
         wagons = locomotive ? locomotive->convoy.size() : 0;
     }
     // Cars coupled behind the locomotive: the twenty wagons and the Vortan's tender.
     state.counters["cars"] = static_cast<double>(wagons);
+    // The whole run, from the start scene: the figure to meet.
     state.counters["game_seconds_per_real_second"] = game / real;
     state.counters["game_seconds"] = game / static_cast<double>(state.iterations());
+    // Its two parts: the scenes' loading up to the free-play scene, then the play in it.
+    state.counters["loading_seconds"] = loading / static_cast<double>(state.iterations());
+    state.counters["play_game_seconds_per_real_second"] = (game - loadingGame) / (real - loading);
 }
 
 BENCHMARK(BM_AutopilotLegWithTwentyWagons)->Unit(benchmark::kSecond)->Iterations(2);

@@ -74,9 +74,10 @@ namespace {
 
 std::string Escape(std::string_view text, std::string_view keep) {
     std::string out;
-    for (unsigned char c : text) {
-        if (std::isalnum(c) || keep.find(static_cast<char>(c)) != std::string_view::npos) {
-            out += static_cast<char>(c);
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || keep.find(ch) != std::string_view::npos) {
+            out += ch;
         } else {
             char code[4];
             std::snprintf(code, sizeof code, "%%%02X", c);

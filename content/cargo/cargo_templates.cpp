@@ -105,9 +105,11 @@ void CrateStack(MeshKit& kit, Color color, int across, int along, int high, Vect
     for (int y = 0; y < high; ++y)
         for (int z = 0; z < along; ++z)
             for (int x = 0; x < across; ++x) {
-                Vector3 at{(static_cast<float>(x) - (across - 1) / 2.0f) * size.x * 1.04f,
+                Vector3 at{(static_cast<float>(x) - static_cast<float>(across - 1) / 2.0f) *
+                               size.x * 1.04f,
                            size.y * (static_cast<float>(y) + 0.5f),
-                           (static_cast<float>(z) - (along - 1) / 2.0f) * size.z * 1.04f};
+                           (static_cast<float>(z) - static_cast<float>(along - 1) / 2.0f) * size.z *
+                               1.04f};
                 kit.Box(at, size, (x + y + z) % 2 ? color : color * 0.9f);
             }
 }
@@ -136,7 +138,7 @@ void CraneLogs(GameObject& root) {
     MeshKit kit;
     for (int row = 0; row < 3; ++row)
         for (int i = 0; i < 4 - row; ++i) {
-            const float x = (static_cast<float>(i) - (3 - row) / 2.0f) * 0.62f;
+            const float x = (static_cast<float>(i) - static_cast<float>(3 - row) / 2.0f) * 0.62f;
             const float y = 0.3f + 0.52f * static_cast<float>(row);
             kit.Cylinder({x, y, -4.6f}, {x, y, 4.6f}, 0.3f, palette::kTimber * (row % 2 ? 0.9f : 1),
                          10);

@@ -43,7 +43,7 @@ GameObject* CityButton(GameObject& content, const RailwayStation& station,
     AddPicture(*badge, HudArt::IconStar, theme::kText)->raycastTarget = false;
     AddLabel(*Fill(*badge, "LevelText"), "", 20, theme::kPanelDeep);
     for (int slot = 0; slot < kProductionSlots; ++slot) {
-        const Vector2 at{(slot - 1) * 38.0f, -46};
+        const Vector2 at{static_cast<float>(slot - 1) * 38.0f, -46};
         GameObject* gauge =
             Element(*button, "Gauge" + std::to_string(slot), anchor::kBottom, at, {34, 34});
         engine::Image* fill = AddPicture(*gauge, HudArt::Disc, theme::kGreen);

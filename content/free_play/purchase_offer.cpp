@@ -30,18 +30,20 @@ GameObject* IconRow(GameObject& offer, const std::string& name, const std::strin
                     int count) {
     AddLabel(*Element(offer, name + "Caption", anchor::kTop, {0, y}, {700, 34}), caption,
              theme::kSmallSize, theme::kTextDim);
-    const float width = count * kIcon + (count - 1) * kIconGap;
+    const float width =
+        static_cast<float>(count) * kIcon + static_cast<float>(count - 1) * kIconGap;
     GameObject* row = Element(offer, name, anchor::kTop, {0, y - 40}, {width, kIcon});
     for (int i = 0; i < count; ++i) {
         GameObject* disc = Element(*row, "Back" + std::to_string(i), anchor::kLeft,
-                                   {i * (kIcon + kIconGap), 0}, {kIcon, kIcon});
+                                   {static_cast<float>(i) * (kIcon + kIconGap), 0}, {kIcon, kIcon});
         AddPicture(*disc, HudArt::Disc, theme::kPanelLight)->raycastTarget = false;
     }
     // The icons are the row's own children, in slot order, over their discs.
     GameObject* icons = Element(offer, name + "Icons", anchor::kTop, {0, y - 40}, {width, kIcon});
     for (int i = 0; i < count; ++i) {
-        GameObject* icon = Element(*icons, "Icon" + std::to_string(i), anchor::kLeft,
-                                   {i * (kIcon + kIconGap) + 14, 0}, {kIcon - 28, kIcon - 28});
+        GameObject* icon =
+            Element(*icons, "Icon" + std::to_string(i), anchor::kLeft,
+                    {static_cast<float>(i) * (kIcon + kIconGap) + 14, 0}, {kIcon - 28, kIcon - 28});
         AddPicture(*icon, HudArt::IconPlus, theme::kText)->raycastTarget = false;
     }
     return icons;

@@ -58,8 +58,8 @@ void WagonSlot(engine::GameObject& root) {
     engine::GameObject* bars =
         Element(root, WagonPercentageIndicator::kBarsContent, anchor::kBottom, {0, 10}, {110, 14});
     for (int i = 0; i < WagonPercentageIndicator::kBars; ++i) {
-        engine::GameObject* bar =
-            Element(*bars, "Bar" + std::to_string(i), anchor::kLeft, {i * 11.0f, 0}, {9, 14});
+        engine::GameObject* bar = Element(*bars, "Bar" + std::to_string(i), anchor::kLeft,
+                                          {static_cast<float>(i) * 11.0f, 0}, {9, 14});
         AddPicture(*bar, HudArt::PanelFlat, theme::kGold)->raycastTarget = false;
         bar->SetActive(false);
     }

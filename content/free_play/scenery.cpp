@@ -144,7 +144,7 @@ void BuildScenery(engine::Scene& scene, const FreePlayWorld& world) {
             if (kind < 0)
                 continue;
             Vector3 at{x, terrain.HeightAt(x, z) - 0.2f, z};
-            kinds[kind]->matrices.push_back(engine::Matrix4x4::TRS(
+            kinds[static_cast<size_t>(kind)]->matrices.push_back(engine::Matrix4x4::TRS(
                 at, engine::Quaternion::Euler(0, yaw, 0), Vector3::one * scale));
         }
     for (engine::InstancedMeshRenderer* kind : kinds)

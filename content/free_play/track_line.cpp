@@ -64,7 +64,8 @@ std::vector<Vector3> TrackLine::Stretch(float from, float length, float step) co
     std::vector<Vector3> points;
     int steps = std::max(1, static_cast<int>(std::ceil(length / step)));
     for (int i = 0; i <= steps; ++i)
-        points.push_back(PointAt(from + length * static_cast<float>(i) / steps));
+        points.push_back(
+            PointAt(from + length * static_cast<float>(i) / static_cast<float>(steps)));
     return points;
 }
 

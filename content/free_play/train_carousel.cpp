@@ -83,9 +83,9 @@ TrainCarousel BuildTrainCarousel(GameObject& bottom, std::span<const RosterEntry
     for (const int direction : {-1, 1}) {
         IconButtonParts arrow = IconButton(
             bottom, direction < 0 ? "ScrollTrainsLeft" : "ScrollTrainsRight",
-            direction < 0 ? anchor::kLeft : anchor::kRight, {-12.0f * direction, 0},
-            theme::kTouchTarget, direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight,
-            theme::kPanelDeep);
+            direction < 0 ? anchor::kLeft : anchor::kRight,
+            {-12.0f * static_cast<float>(direction), 0}, theme::kTouchTarget,
+            direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight, theme::kPanelDeep);
         auto* button = arrow.object->AddComponent<engine::Button>();
         button->targetGraphic = arrow.face;
         button->onClick.AddListener(arrows, [arrows, direction] { arrows->Scroll(direction); });

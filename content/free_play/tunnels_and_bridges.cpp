@@ -34,7 +34,7 @@ constexpr Color kGirder = Color::FromRgba8(70, 84, 98);
 std::vector<Vector2> BoreProfile() {
     std::vector<Vector2> profile{{-kBoreHalfWidth, kGround - 0.2f}};
     for (int i = 0; i <= 12; ++i) {
-        float a = std::numbers::pi_v<float> * (1 - i / 12.0f);
+        float a = std::numbers::pi_v<float> * (1 - static_cast<float>(i) / 12.0f);
         profile.push_back(
             {kBoreHalfWidth * std::cos(a), kSpringing + kBoreHalfWidth * std::sin(a)});
     }
@@ -121,8 +121,10 @@ void BuildBridges(engine::Scene& scene, const FreePlayWorld& world) {
         // Deck, girders and parapets follow the line piece by piece.
         int pieces = std::max(1, static_cast<int>(std::ceil(span.length / 4)));
         for (int i = 0; i < pieces; ++i) {
-            float d0 = span.startDistance + span.length * static_cast<float>(i) / pieces;
-            float d1 = span.startDistance + span.length * static_cast<float>(i + 1) / pieces;
+            float d0 = span.startDistance +
+                       span.length * static_cast<float>(i) / static_cast<float>(pieces);
+            float d1 = span.startDistance +
+                       span.length * static_cast<float>(i + 1) / static_cast<float>(pieces);
             Vector3 a = world.line.PointAt(d0), b = world.line.PointAt(d1);
             Vector3 mid = (a + b) * 0.5f;
             float len = Vector3::Distance(a, b) + 0.05f;

@@ -33,8 +33,8 @@ constexpr float kCardStep = 166;
 
 // One model of the list: child 0 the wagon's picture with its cargo icon, then its name.
 GameObject* ModelCard(GameObject& list, Wagon::WagonModels model, int i) {
-    GameObject* card =
-        Element(list, "Model" + ToString(model), anchor::kLeft, {20 + i * kCardStep, 0}, kCardSize);
+    GameObject* card = Element(list, "Model" + ToString(model), anchor::kLeft,
+                               {20 + static_cast<float>(i) * kCardStep, 0}, kCardSize);
     AddPicture(*card, HudArt::Panel, theme::kPanelLight, 2);
     GameObject* picture = Element(*card, "Wagon", anchor::kTop, {0, -10}, {110, 110});
     AddPicture(*picture, WagonPicture(model), theme::kText)->raycastTarget = false;

@@ -46,7 +46,7 @@ engine::Button* Press(GameObject& object, engine::Image* face) {
 // the name below, and the rail back to the station before it.
 void StationSlot(GameObject& panel, int index, int count) {
     const float spacing = kRouteWidth / static_cast<float>(count);
-    const float x = (static_cast<float>(index) - (count - 1) / 2.0f) * spacing;
+    const float x = (static_cast<float>(index) - static_cast<float>(count - 1) / 2.0f) * spacing;
     GameObject* slot =
         Element(panel, "Station" + std::to_string(index), anchor::kCenter, {x, 0}, {spacing, 200});
     if (index > 0) {
@@ -89,9 +89,9 @@ void TravelPlanner(GameObject& ui, MainMenuController& controller) {
     for (const int direction : {-1, 1}) {
         IconButtonParts arrow = IconButton(
             *planner, direction < 0 ? "ButtonPreviousRoute" : "ButtonNextRoute",
-            direction < 0 ? anchor::kLeft : anchor::kRight, {-20.0f * direction, -20},
-            theme::kTouchTarget, direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight,
-            theme::kBlue);
+            direction < 0 ? anchor::kLeft : anchor::kRight,
+            {-20.0f * static_cast<float>(direction), -20}, theme::kTouchTarget,
+            direction < 0 ? HudArt::IconArrowLeft : HudArt::IconArrowRight, theme::kBlue);
         Press(*arrow.object, arrow.face)
             ->onClick.AddMessage(&controller.gameObject(), direction < 0
                                                                ? messages::kOnLeftButtonClick

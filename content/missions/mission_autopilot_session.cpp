@@ -58,7 +58,8 @@ int RunMissionAutopilot(engine::Runtime& runtime, const MissionAutopilotSession&
         engine::CreateGameObject("MissionAutopilot")->AddComponent<MissionAutopilot>()->camera =
             session.camera;
     });
-    RunAutopilotFrames(runtime, session.frame, session.secondsPerRoute * (session.routes + 1),
+    RunAutopilotFrames(runtime, session.frame,
+                       session.secondsPerRoute * static_cast<float>(session.routes + 1),
                        [&] { return ended >= session.routes; });
     runtime.sceneLoaded().Remove(&listener);
     if (ended < session.routes) {

@@ -61,7 +61,7 @@ Shape Logs() {
 Shape Corn() {
     Shape ear = Union(Segment({64, 118}, {64, 30}, 6), Segment({64, 26}, {64, 10}, 13));
     for (int k = 0; k < 5; ++k) {
-        float y = 40 + 15.0f * k;
+        float y = 40 + 15.0f * static_cast<float>(k);
         ear = Union(ear,
                     Union(Segment({62, y}, {44, y - 14}, 13), Segment({66, y}, {84, y - 14}, 13)));
     }
@@ -98,7 +98,7 @@ Shape Electronics() {
     Shape chip = Subtract(Box(32, 32, 96, 96, 6), Box(48, 48, 80, 80, 3));
     Shape pins;
     for (int i = 0; i < 4; ++i) {
-        float at = 40 + 16.0f * i;
+        float at = 40 + 16.0f * static_cast<float>(i);
         Shape row = Union(Union(Segment({at, 18}, {at, 32}, 6), Segment({at, 96}, {at, 110}, 6)),
                           Union(Segment({18, at}, {32, at}, 6), Segment({96, at}, {110, at}, 6)));
         pins = pins ? Union(pins, row) : row;

@@ -18,13 +18,15 @@ Color Grey(float level, float alpha = 1) {
 
 // The band of the picture from its top down to `height`.
 Shape TopBand(int width, float height) {
-    return RoundBox({width / 2.0f, height / 2}, {width / 2.0f, height / 2}, 0);
+    const float half_width = static_cast<float>(width) / 2.0f;
+    return RoundBox({half_width, height / 2}, {half_width, height / 2}, 0);
 }
 
 // The whole picture as a rounded box inset by `inset`.
 Shape Frame(const ShapePainter& p, float radius, float inset = 1) {
-    Vector2 half{p.width() / 2.0f - inset, p.height() / 2.0f - inset};
-    return RoundBox({p.width() / 2.0f, p.height() / 2.0f}, half, radius);
+    const Vector2 centre{static_cast<float>(p.width()) / 2.0f,
+                         static_cast<float>(p.height()) / 2.0f};
+    return RoundBox(centre, {centre.x - inset, centre.y - inset}, radius);
 }
 
 // Lit from above: bright at the top, a little darker below, with a thin light rim on top and
@@ -36,7 +38,8 @@ void ShadedPanel(ShapePainter& p, float radius) {
     Shape inner = Grow(outer, -2.5f);
     p.Fill(inner, VerticalGradient(Grey(1), Grey(0.86f), 0, h));
     Shape sheen = Intersect(Grow(outer, -3),
-                            RoundBox({p.width() / 2.0f, 0}, {p.width() / 2.0f, h * 0.42f}, radius));
+                            RoundBox({static_cast<float>(p.width()) / 2.0f, 0},
+                                     {static_cast<float>(p.width()) / 2.0f, h * 0.42f}, radius));
     p.Fill(sheen, Grey(1, 0.35f));
 }
 
@@ -50,7 +53,8 @@ Vector2 Direction(float degrees) {
 Shape Wedge(Vector2 centre, float from, float to, float radius) {
     std::vector<Vector2> corners{centre};
     for (int i = 0; i <= 8; ++i)
-        corners.push_back(centre + Direction(from + (to - from) * i / 8.0f) * radius);
+        corners.push_back(centre +
+                          Direction(from + (to - from) * static_cast<float>(i) / 8.0f) * radius);
     return Polygon(std::move(corners));
 }
 
@@ -65,7 +69,7 @@ void Dial(ShapePainter& p) {
     Shape red = Intersect(Ring(c, 96, 9), Wedge(c, -108, -136, 140));
     p.Fill(red, {0.9f, 0.16f, 0.12f, 1});
     for (int i = 0; i <= 50; ++i) {
-        float angle = 135 - 270 * i / 50.0f;
+        float angle = 135 - static_cast<float>(270 * i) / 50.0f;
         bool major = i % 5 == 0;
         Vector2 d = Direction(angle);
         float inner = major ? 82 : 92;
@@ -112,7 +116,7 @@ void ProgressFill(ShapePainter& p) {
     float h = static_cast<float>(p.height());
     Shape bar = Frame(p, h / 2 - 1);
     p.Fill(bar, VerticalGradient(Grey(1), Grey(0.8f), 0, h));
-    for (float x = -h; x < p.width(); x += 40)
+    for (float x = -h; x < static_cast<float>(p.width()); x += 40)
         p.Fill(Intersect(bar, Polygon({{x, h}, {x + 18, h}, {x + 18 + h, 0}, {x + h, 0}})),
                Grey(1, 0.28f));
 }

@@ -85,7 +85,7 @@ void ShapePainter::Blend(int x, int y, Color color, float coverage) {
     float alpha = color.a * coverage;
     if (alpha <= 0)
         return;
-    Color& d = pixels_[y * width_ + x];
+    Color& d = pixels_[Index(x, y)];
     // Source over, in straight alpha.
     float out = alpha + d.a * (1 - alpha);
     auto mix = [&](float s, float t) { return (s * alpha + t * d.a * (1 - alpha)) / out; };
@@ -95,7 +95,7 @@ void ShapePainter::Blend(int x, int y, Color color, float coverage) {
 void ShapePainter::Fill(const Shape& shape, const Paint& paint) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            Vector2 p{x + 0.5f, y + 0.5f};
+            Vector2 p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             float coverage = std::clamp(0.5f - shape(p), 0.0f, 1.0f);
             if (coverage > 0)
                 Blend(x, y, paint(p), coverage);
@@ -105,7 +105,7 @@ void ShapePainter::Fill(const Shape& shape, const Paint& paint) {
 void ShapePainter::FillSoft(const Shape& shape, Color color, float softness) {
     for (int y = 0; y < height_; ++y)
         for (int x = 0; x < width_; ++x) {
-            float d = shape({x + 0.5f, y + 0.5f});
+            float d = shape({static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f});
             float t = std::clamp(1 - d / softness, 0.0f, 1.0f);
             // Smooth fall-off, like a blur of the edge.
             Blend(x, y, color, t * t * (3 - 2 * t));

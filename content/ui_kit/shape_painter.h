@@ -54,12 +54,15 @@ class ShapePainter {
     // shadows and glows.
     void FillSoft(const Shape& shape, Color color, float softness);
 
-    Color At(int x, int y) const { return pixels_[y * width_ + x]; }
+    Color At(int x, int y) const { return pixels_[Index(x, y)]; }
     // 8-bit channels, top row first.
     std::vector<uint8_t> Rgba() const;
 
   private:
     void Blend(int x, int y, Color color, float coverage);
+
+    // Row-major, from coordinates the caller keeps inside the picture.
+    size_t Index(int x, int y) const { return static_cast<size_t>(y * width_ + x); }
 
     int width_, height_;
     std::vector<Color> pixels_;

@@ -61,8 +61,8 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 size_t Scheduler::RunningCount() const {
-    return std::count_if(routines_.begin(), routines_.end(),
-                         [](const Running& r) { return !r.dead; });
+    return static_cast<size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                             [](const Running& r) { return !r.dead; }));
 }
 
 void Scheduler::Invoke(Component* owner, std::string_view method, float delay, float rate) {

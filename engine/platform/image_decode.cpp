@@ -44,10 +44,11 @@ std::optional<DecodedImage> DecodeImage(std::string_view bytes, std::string& err
     image.width = width;
     image.height = height;
     const std::size_t row = static_cast<std::size_t>(width) * 4;
-    image.rgba.resize(row * static_cast<std::size_t>(height));
+    const auto rows = static_cast<std::size_t>(height);
+    image.rgba.resize(row * rows);
     // Files store the top row first; the decoder's flip switch is global, so flip here.
-    for (int y = 0; y < height; ++y) {
-        const stbi_uc* from = pixels.get() + row * static_cast<std::size_t>(height - 1 - y);
+    for (std::size_t y = 0; y < rows; ++y) {
+        const stbi_uc* from = pixels.get() + row * (rows - 1 - y);
         std::copy(from, from + row, image.rgba.begin() + static_cast<std::ptrdiff_t>(row * y));
     }
     return image;

@@ -10,8 +10,12 @@ namespace engine::platform {
 namespace {
 
 Vector2 FromWindow(float x, float y, const PointerSpace& s) {
-    float sx = s.windowWidth > 0 ? static_cast<float>(s.drawableWidth) / s.windowWidth : 1;
-    float sy = s.windowHeight > 0 ? static_cast<float>(s.drawableHeight) / s.windowHeight : 1;
+    float sx = s.windowWidth > 0
+                   ? static_cast<float>(s.drawableWidth) / static_cast<float>(s.windowWidth)
+                   : 1;
+    float sy = s.windowHeight > 0
+                   ? static_cast<float>(s.drawableHeight) / static_cast<float>(s.windowHeight)
+                   : 1;
     return {x * sx, static_cast<float>(s.drawableHeight) - y * sy};
 }
 

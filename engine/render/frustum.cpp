@@ -10,7 +10,7 @@ Frustum Frustum::FromMatrix(const Matrix4x4& m) {
     auto row = [&m](int r) { return std::array<float, 4>{m(r, 0), m(r, 1), m(r, 2), m(r, 3)}; };
     auto w = row(3);
     Frustum f;
-    int i = 0;
+    size_t i = 0;
     for (int axis = 0; axis < 3; ++axis) {
         auto a = row(axis);
         for (float sign : {1.0f, -1.0f}) {

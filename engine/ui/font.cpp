@@ -101,7 +101,7 @@ Glyph Font::Impl::Rasterise(char32_t character, int pixel_size) {
     const int w = static_cast<int>(bitmap.width), h = static_cast<int>(bitmap.rows);
     if (w <= 0 || h <= 0 || bitmap.pixel_mode != FT_PIXEL_MODE_GRAY || bitmap.buffer == nullptr)
         return glyph;
-    std::vector<uint8_t> top_down(static_cast<size_t>(w) * h);
+    std::vector<uint8_t> top_down(static_cast<size_t>(w) * static_cast<size_t>(h));
     for (int row = 0; row < h; ++row) {
         // A negative pitch stores the rows bottom up.
         const int source_row = bitmap.pitch >= 0 ? row : h - 1 - row;
@@ -121,7 +121,8 @@ Glyph Font::Impl::Rasterise(char32_t character, int pixel_size) {
     glyph.offset = {static_cast<float>(face->glyph->bitmap_left),
                     static_cast<float>(face->glyph->bitmap_top - h)};
     float aw = static_cast<float>(atlas.width()), ah = static_cast<float>(atlas.height());
-    glyph.uv = {x / aw, y / ah, w / aw, h / ah};
+    glyph.uv = {static_cast<float>(x) / aw, static_cast<float>(y) / ah, static_cast<float>(w) / aw,
+                static_cast<float>(h) / ah};
     return glyph;
 }
 
@@ -157,13 +158,14 @@ std::shared_ptr<Font> Font::Load(std::string_view resource_path) {
 }
 
 float Font::Ascent(float size) const {
-    return impl_->ascent * impl_->Scale(size);
+    return static_cast<float>(impl_->ascent) * impl_->Scale(size);
 }
 float Font::Descent(float size) const {
-    return -impl_->descent * impl_->Scale(size);
+    return static_cast<float>(-impl_->descent) * impl_->Scale(size);
 }
 float Font::LineHeight(float size) const {
-    return (impl_->ascent - impl_->descent + impl_->line_gap) * impl_->Scale(size);
+    return static_cast<float>(impl_->ascent - impl_->descent + impl_->line_gap) *
+           impl_->Scale(size);
 }
 
 float Font::Advance(char32_t character, float size) const {

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-FontAtlas::FontAtlas(int size) : size_(size), pixels_(static_cast<size_t>(size) * size, 0) {}
+FontAtlas::FontAtlas(int size)
+    : size_(size), pixels_(static_cast<size_t>(size) * static_cast<size_t>(size), 0) {}
 
 bool FontAtlas::Add(const uint8_t* top_down, int w, int h, int& x, int& y) {
     if (w + 2 > size_ || h + 2 > size_)
@@ -20,8 +21,10 @@ bool FontAtlas::Add(const uint8_t* top_down, int w, int h, int& x, int& y) {
     x = shelf_x_;
     y = shelf_y_;
     for (int row = 0; row < h; ++row) {
-        uint8_t* dst = &pixels_[static_cast<size_t>(y + h - 1 - row) * size_ + x];
-        std::memcpy(dst, top_down + static_cast<size_t>(row) * w, static_cast<size_t>(w));
+        uint8_t* dst = &pixels_[static_cast<size_t>(y + h - 1 - row) * static_cast<size_t>(size_) +
+                                static_cast<size_t>(x)];
+        std::memcpy(dst, top_down + static_cast<size_t>(row) * static_cast<size_t>(w),
+                    static_cast<size_t>(w));
     }
     shelf_x_ += w + 1;
     shelf_height_ = std::max(shelf_height_, h);

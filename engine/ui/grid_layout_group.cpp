@@ -37,7 +37,8 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
         preferred_columns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count))));
     }
     auto width = [this](int columns) {
-        return padding.horizontal() + (cellSize.x + spacing.x) * columns - spacing.x;
+        return padding.horizontal() + (cellSize.x + spacing.x) * static_cast<float>(columns) -
+               spacing.x;
     };
     SetLayoutInputForAxis(width(min_columns), width(preferred_columns), -1, 0);
 }
@@ -52,7 +53,8 @@ void GridLayoutGroup::CalculateLayoutInputVertical() {
     } else {
         rows = CeilDiv(count, CellsThatFit(0, rectTransform().rect().width));
     }
-    float height = padding.vertical() + (cellSize.y + spacing.y) * rows - spacing.y;
+    float height =
+        padding.vertical() + (cellSize.y + spacing.y) * static_cast<float>(rows) - spacing.y;
     SetLayoutInputForAxis(height, height, -1, 1);
 }
 
@@ -91,8 +93,10 @@ void GridLayoutGroup::SetLayoutVertical() {
     int used_columns = row_major ? std::clamp(columns, 1, count) : std::clamp(columns, 1, lines);
     int used_rows = row_major ? std::clamp(rows, 1, lines) : std::clamp(rows, 1, count);
 
-    Vector2 required{used_columns * cellSize.x + (used_columns - 1) * spacing.x,
-                     used_rows * cellSize.y + (used_rows - 1) * spacing.y};
+    Vector2 required{
+        static_cast<float>(used_columns) * cellSize.x +
+            static_cast<float>(used_columns - 1) * spacing.x,
+        static_cast<float>(used_rows) * cellSize.y + static_cast<float>(used_rows - 1) * spacing.y};
     Vector2 start{GetStartOffset(0, required.x), GetStartOffset(1, required.y)};
     bool from_right = startCorner == Corner::UpperRight || startCorner == Corner::LowerRight;
     bool from_bottom = startCorner == Corner::LowerLeft || startCorner == Corner::LowerRight;
@@ -104,8 +108,11 @@ void GridLayoutGroup::SetLayoutVertical() {
             column = used_columns - 1 - column;
         if (from_bottom)
             row = used_rows - 1 - row;
-        SetChildAlongAxis(*children[i], 0, start.x + (cellSize.x + spacing.x) * column, cellSize.x);
-        SetChildAlongAxis(*children[i], 1, start.y + (cellSize.y + spacing.y) * row, cellSize.y);
+        RectTransform& child = *children[static_cast<size_t>(i)];
+        SetChildAlongAxis(child, 0, start.x + (cellSize.x + spacing.x) * static_cast<float>(column),
+                          cellSize.x);
+        SetChildAlongAxis(child, 1, start.y + (cellSize.y + spacing.y) * static_cast<float>(row),
+                          cellSize.y);
     }
 }
 

@@ -34,9 +34,10 @@ void LayoutGroup::CalculateLayoutInputHorizontal() {
 }
 
 void LayoutGroup::SetLayoutInputForAxis(float min, float preferred, float flexible, int axis) {
-    total_min_[axis] = min;
-    total_preferred_[axis] = preferred;
-    total_flexible_[axis] = flexible;
+    const auto at = static_cast<size_t>(axis);
+    total_min_[at] = min;
+    total_preferred_[at] = preferred;
+    total_flexible_[at] = flexible;
 }
 
 float LayoutGroup::GetStartOffset(int axis, float required_space_without_padding) const {

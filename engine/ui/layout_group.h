@@ -25,9 +25,13 @@ class LayoutGroup : public Component, public ILayoutElement, public ILayoutContr
 
     // Gathers the children; groups extend this to add up their sizes.
     void CalculateLayoutInputHorizontal() override;
-    float GetMinSize(int axis) const override { return total_min_[axis]; }
-    float GetPreferredSize(int axis) const override { return total_preferred_[axis]; }
-    float GetFlexibleSize(int axis) const override { return total_flexible_[axis]; }
+    float GetMinSize(int axis) const override { return total_min_[static_cast<size_t>(axis)]; }
+    float GetPreferredSize(int axis) const override {
+        return total_preferred_[static_cast<size_t>(axis)];
+    }
+    float GetFlexibleSize(int axis) const override {
+        return total_flexible_[static_cast<size_t>(axis)];
+    }
 
     RectTransform& rectTransform() const;
     // The children the group lays out, as gathered by the last horizontal input pass.

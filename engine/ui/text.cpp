@@ -131,7 +131,7 @@ void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {
         LayoutFor(Settings(size, wraps(), verticalOverflow == VerticalWrapMode::Truncate, extents));
     // Rasterise at the size the text covers on screen, then map pixels back to own units.
     float scale = context.pixelScale > 0 ? context.pixelScale : 1;
-    int pixel_size = std::max(1, static_cast<int>(std::lround(size * scale)));
+    int pixel_size = std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
     float to_units = static_cast<float>(size) / static_cast<float>(pixel_size);
     Vector2 origin = context.rect.position();
     for (const PlacedGlyph& placed : layout.glyphs) {

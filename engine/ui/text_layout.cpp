@@ -108,7 +108,8 @@ TextLayout LayoutText(std::u32string_view text, const TextLayoutSettings& s) {
     if (s.truncate) {
         // A line is kept only when it fits whole.
         kept = 0;
-        while (kept < lines.size() && line_height * (kept + 1) <= s.extents.y + 1e-3f)
+        while (kept < lines.size() &&
+               line_height * static_cast<float>(kept + 1) <= s.extents.y + 1e-3f)
             ++kept;
         if (kept < lines.size())
             layout.fits = false;

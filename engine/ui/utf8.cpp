@@ -1,6 +1,24 @@
 #include "engine/ui/utf8.h"
 
+#include <optional>
+
 namespace engine {
+namespace {
+
+// Continuation bytes after a lead byte; none for a byte that cannot start a character.
+std::optional<size_t> ContinuationBytes(unsigned char lead) {
+    if (lead < 0x80)
+        return 0;
+    if ((lead >> 5) == 0x6)
+        return 1;
+    if ((lead >> 4) == 0xE)
+        return 2;
+    if ((lead >> 3) == 0x1E)
+        return 3;
+    return std::nullopt;
+}
+
+}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
@@ -8,23 +26,15 @@ std::u32string DecodeUtf8(std::string_view text) {
     size_t i = 0;
     while (i < text.size()) {
         auto lead = static_cast<unsigned char>(text[i]);
-        int extra = -1;  // continuation bytes after the lead byte
-        if (lead < 0x80)
-            extra = 0;
-        else if ((lead >> 5) == 0x6)
-            extra = 1;
-        else if ((lead >> 4) == 0xE)
-            extra = 2;
-        else if ((lead >> 3) == 0x1E)
-            extra = 3;
-        if (extra < 0 || i + extra >= text.size()) {
+        const std::optional<size_t> extra = ContinuationBytes(lead);
+        if (!extra || i + *extra >= text.size()) {
             out.push_back(U'\uFFFD');
             ++i;
             continue;
         }
-        char32_t cp = extra == 0 ? lead : lead & (0x3F >> extra);
+        char32_t cp = *extra == 0 ? lead : lead & (0x3F >> *extra);
         bool valid = true;
-        for (int k = 1; k <= extra; ++k) {
+        for (size_t k = 1; k <= *extra; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);
             if ((next & 0xC0) != 0x80) {
                 valid = false;
@@ -38,7 +48,7 @@ std::u32string DecodeUtf8(std::string_view text) {
             continue;
         }
         out.push_back(cp);
-        i += extra + 1;
+        i += *extra + 1;
     }
     return out;
 }

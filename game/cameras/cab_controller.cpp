@@ -12,8 +12,10 @@ void CabController::HideCab() {
 
 void CabController::ShowCab(int32_t index) {
     HideCab();
-    if (index >= 0 && static_cast<size_t>(index) < listOfCabs.size() && listOfCabs[index])
-        listOfCabs[static_cast<size_t>(index)]->SetActive(true);
+    if (index < 0 || static_cast<size_t>(index) >= listOfCabs.size())
+        return;
+    if (engine::GameObject* cab = listOfCabs[static_cast<size_t>(index)])
+        cab->SetActive(true);
 }
 
 }  // namespace railmoor

@@ -32,7 +32,9 @@ float BestPrice(const Levels& levels, Wagon::CargoType cargo, int32_t seller) {
             continue;
         const auto& prices = T::LevelUpgradeDelivery[U(level)];
         if (cargo == Wagon::CargoType::People) {
-            best = std::max(best, prices[U(static_cast<int32_t>(Model::People_100))] / 100.0f);
+            best = std::max(
+                best,
+                static_cast<float>(prices[U(static_cast<int32_t>(Model::People_100))]) / 100.0f);
             continue;
         }
         if (buyer == seller)
@@ -41,7 +43,8 @@ float BestPrice(const Levels& levels, Wagon::CargoType cargo, int32_t seller) {
             const Model model = T::LevelDeliveryMerchandise[U(row)][U(buyer)];
             if (level < kDeliveryUnlock[U(row)] || Wagon::WagonToCargo(model) != cargo)
                 continue;
-            best = std::max(best, prices[U(static_cast<int32_t>(model))] / 100.0f);
+            best =
+                std::max(best, static_cast<float>(prices[U(static_cast<int32_t>(model))]) / 100.0f);
         }
     }
     return best;

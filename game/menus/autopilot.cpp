@@ -82,7 +82,7 @@ bool Autopilot::NoWagonsAnywhere() {
 double Autopilot::AverageLegSeconds() const {
     if (legsDone_ == 0)
         return kFirstLegSeconds;
-    return (engine::Time::time() - sceneStart_) / legsDone_;
+    return (engine::Time::time() - sceneStart_) / static_cast<float>(legsDone_);
 }
 
 void Autopilot::Report(const std::string& line) const {

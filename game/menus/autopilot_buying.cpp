@@ -84,7 +84,7 @@ std::optional<Cities> AutopilotBuying::NextStationToBuy(const VortTrainEngine& l
     int32_t i = locomotive.waypointIndex();
     for (int32_t step = 0; step < count;
          ++step, i = (i + locomotive.movementDirection + count) % count) {
-        const TrainPathItem& item = (*path)[static_cast<std::size_t>(i)];
+        const TrainPathItem& item = ItemAt(*path, i);
         if (!item.onStation || item.cityIndex < 0)
             continue;
         const auto city = static_cast<Cities>(item.cityIndex);

@@ -47,7 +47,7 @@ TrackSpot SnapOntoPath(const TrainPath& path, engine::Transform& locomotive) {
         return spot;
     engine::Vector3 snapped = locomotive.position();
     spot.sample = CurveComplexity::SnapToPath(path, snapped, spot.distance);
-    locomotive.SetRotation(path[static_cast<std::size_t>(spot.sample)].rotation);
+    locomotive.SetRotation(ItemAt(path, spot.sample).rotation);
     locomotive.SetPosition(snapped);
     return spot;
 }
@@ -65,10 +65,9 @@ void TakeOverPlace(VortTrainEngine& driver, const VortTrainEngine& old, const Tr
         next = 0;
     if (next < 0)
         next = count - 1;
-    const TrainPathItem& from = path[static_cast<std::size_t>(i)];
-    driver.transform().SetRotation(
-        engine::Quaternion::Slerp(from.rotation, path[static_cast<std::size_t>(next)].rotation,
-                                  driver.position / from.distance));
+    const TrainPathItem& from = ItemAt(path, i);
+    driver.transform().SetRotation(engine::Quaternion::Slerp(
+        from.rotation, ItemAt(path, next).rotation, driver.position / from.distance));
 }
 
 // Any other spawn: at the station's point, running the stored way.

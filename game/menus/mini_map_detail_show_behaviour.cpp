@@ -117,12 +117,14 @@ void MiniMapDetailShowBehaviour::RefreshCards() {
     constexpr std::array<int, kProductionSlots> kProductionPreviews{0, 2, 4};
     constexpr std::array<int, CardDeliveryBehaviour::kCards> kDeliveryPreviews{1, 3, 5, 6, 7};
     for (int i = 0; i < kProductionSlots; ++i)
-        if (auto* card = CardAt<CardProductionBehaviour>(upgradeContent, kProductionPreviews[i])) {
+        if (auto* card = CardAt<CardProductionBehaviour>(
+                upgradeContent, kProductionPreviews[static_cast<size_t>(i)])) {
             card->city = _city;
             card->OnUpgradeReciveStatus(i);
         }
     for (int i = 0; i < CardDeliveryBehaviour::kCards; ++i)
-        if (auto* card = CardAt<CardDeliveryBehaviour>(upgradeContent, kDeliveryPreviews[i])) {
+        if (auto* card = CardAt<CardDeliveryBehaviour>(upgradeContent,
+                                                       kDeliveryPreviews[static_cast<size_t>(i)])) {
             card->city = _city;
             card->OnUpgradeReciveStatus(i);
         }

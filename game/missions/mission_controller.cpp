@@ -23,8 +23,7 @@ namespace {
 
 // The Cities value of the station zone the locomotive stands in, -1 outside zones.
 int32_t ZoneCity(const VortTrainEngine& locomotive) {
-    const TrainPathItem& sample =
-        locomotive.Path()[static_cast<size_t>(locomotive.waypointIndex())];
+    const TrainPathItem& sample = ItemAt(locomotive.Path(), locomotive.waypointIndex());
     const bool inside = sample.onStation && sample.cityFrom <= locomotive.position &&
                         locomotive.position <= sample.cityTo;
     return inside ? sample.cityIndex : -1;

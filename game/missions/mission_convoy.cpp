@@ -89,7 +89,7 @@ engine::GameObject* AssembleMissionConvoy(ConvoyNames convoy, const engine::Vect
     float offset = 0;
     const int32_t sample = CurveComplexity::SnapToPath(path, snapped, offset);
     driver->movementDirection = direction < 0 ? -1 : 1;
-    engine::Quaternion facing = path[static_cast<size_t>(sample)].rotation;
+    engine::Quaternion facing = ItemAt(path, sample).rotation;
     if (driver->movementDirection < 0)
         facing = facing * engine::Quaternion::Euler(0, 180, 0);
     locomotive.SetPositionAndRotation(snapped, facing);

@@ -39,12 +39,12 @@ void MoveTowardsRear(const TrainPath& path, int32_t direction, int32_t& i, float
     if (direction == 1) {
         while (s < r) {
             i = PreviousSample(path, i);
-            s += path[i].distance;
+            s += ItemAt(path, i).distance;
         }
         s -= r;
         return;
     }
-    float t = path[i].distance - s;
+    float t = ItemAt(path, i).distance - s;
     if (r <= t) {
         s += r;
         return;
@@ -52,7 +52,7 @@ void MoveTowardsRear(const TrainPath& path, int32_t direction, int32_t& i, float
     do {
         i = NextSample(path, i);
         r -= t;
-        t = path[i].distance;
+        t = ItemAt(path, i).distance;
     } while (r > t);
     s = r;
 }
@@ -101,7 +101,7 @@ float CouplingDistance(const engine::Bounds& front, const engine::Bounds& car, f
 // On the path at the cursor, facing the way the convoy runs.
 void PlaceOnPath(Transform& car, const TrainPath& path, const CouplingCursor& at,
                  int32_t direction) {
-    const TrainPathItem& sample = path[static_cast<size_t>(at.sample)];
+    const TrainPathItem& sample = ItemAt(path, at.sample);
     Quaternion rotation = sample.rotation;
     if (direction == -1)
         rotation = rotation * Quaternion::Euler(0, 180, 0);

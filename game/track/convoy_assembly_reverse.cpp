@@ -16,9 +16,9 @@ using engine::Quaternion;
 float ArcForward(const TrainPath& path, const PathCursor& from, const PathCursor& to) {
     if (to.index == from.index)
         return to.offset - from.offset;
-    float arc = path[from.index].distance - from.offset;
+    float arc = ItemAt(path, from.index).distance - from.offset;
     for (int32_t k = NextSample(path, from.index); k != to.index; k = NextSample(path, k))
-        arc += path[k].distance;
+        arc += ItemAt(path, k).distance;
     return arc + to.offset;
 }
 
@@ -28,16 +28,17 @@ float ArcBackward(const TrainPath& path, const PathCursor& from, const PathCurso
         return from.offset - to.offset;
     float arc = from.offset;
     for (int32_t k = PreviousSample(path, from.index); k != to.index; k = PreviousSample(path, k))
-        arc += path[k].distance;
-    return arc + path[to.index].distance - to.offset;
+        arc += ItemAt(path, k).distance;
+    return arc + ItemAt(path, to.index).distance - to.offset;
 }
 
 // Puts the wagon at its cursor, turned as the path turns there.
 void PlaceOnPath(const TrainPath& path, TrainJoint& wagon, bool turned) {
     PathCursor at{wagon.waypointIndex(), wagon.position};
-    const TrainPathItem& here = path[at.index];
-    Quaternion rotation = Quaternion::Lerp(here.rotation, path[NextSample(path, at.index)].rotation,
-                                           at.offset / here.distance);
+    const TrainPathItem& here = ItemAt(path, at.index);
+    Quaternion rotation =
+        Quaternion::Lerp(here.rotation, ItemAt(path, NextSample(path, at.index)).rotation,
+                         at.offset / here.distance);
     if (turned)
         rotation = rotation * Quaternion::Euler(0, 180, 0);
     wagon.transform().SetPositionAndRotation(at.WorldPoint(path), rotation);
@@ -70,18 +71,18 @@ void ReverseTrain(engine::Transform& convoyRoot) {
             float gap = ArcForward(path, before, old);
             while (a < gap) {
                 j = PreviousSample(path, j);
-                a += path[j].distance;
+                a += ItemAt(path, j).distance;
             }
             wagon->SetWaypointIndex(j);
             wagon->position = a - gap;
         } else {
             // The wagons stood at lower indices and move to higher ones.
             float gap = ArcBackward(path, before, old);
-            float t = path[j].distance - a;
+            float t = ItemAt(path, j).distance - a;
             while (gap > t) {
                 j = NextSample(path, j);
                 gap -= t;
-                t = path[j].distance;
+                t = ItemAt(path, j).distance;
                 a = 0;
             }
             wagon->position = a + gap;

@@ -60,7 +60,7 @@ void MarkZone(TrainPath& path, int32_t k, const Vector3& a, const Vector3& b) {
     float sS = bFirst ? sB : sA, sE = bFirst ? sA : sB;
     if (iS != iE) {
         for (int32_t m = NextSample(path, iS);; m = NextSample(path, m)) {
-            TrainPathItem& item = path[m];
+            TrainPathItem& item = ItemAt(path, m);
             item.onStation = true;
             item.cityFrom = 0;
             item.cityTo = item.distance;
@@ -69,12 +69,12 @@ void MarkZone(TrainPath& path, int32_t k, const Vector3& a, const Vector3& b) {
                 break;
         }
     }
-    TrainPathItem& start = path[iS];
+    TrainPathItem& start = ItemAt(path, iS);
     start.onStation = true;
     start.cityFrom = sS;
     start.cityTo = start.distance;
     start.cityIndex = k;
-    TrainPathItem& end = path[iE];
+    TrainPathItem& end = ItemAt(path, iE);
     end.onStation = true;
     end.cityTo = sE;
 }
@@ -117,15 +117,15 @@ int32_t CurveComplexity::SnapToPath(const TrainPath& path, Vector3& point, float
     int32_t i = ClosestTo(point, path);
     if (i < 0)
         return i;
-    float d = Vector3::Distance(point, path[i].position);
+    float d = Vector3::Distance(point, ItemAt(path, i).position);
     int32_t p = PreviousSample(path, i);
-    if (d < Vector3::Distance(path[i].position, path[p].position) &&
-        Vector3::Distance(path[p].position, point) < path[p].distance) {
+    if (d < Vector3::Distance(ItemAt(path, i).position, ItemAt(path, p).position) &&
+        Vector3::Distance(ItemAt(path, p).position, point) < ItemAt(path, p).distance) {
         i = p;
-        d = path[p].distance - d;
+        d = ItemAt(path, p).distance - d;
     }
     distance = d;
-    point = path[i].position + path[i].rotation * Vector3::forward * d;
+    point = ItemAt(path, i).position + ItemAt(path, i).rotation * Vector3::forward * d;
     return i;
 }
 

@@ -68,15 +68,15 @@ void CurveTrial::Place(TrainJoint* wagon, float arc, int32_t direction) {
                                         starts_.begin() - 1);
     segment = std::clamp(segment, 0, static_cast<int32_t>(path_.size()) - 1);
     PathFollower& vehicle = wagon ? static_cast<PathFollower&>(*wagon) : *engine_;
-    const TrainPathItem& here = path_[segment];
+    const TrainPathItem& here = ItemAt(path_, segment);
     vehicle.SetWaypointIndex(segment);
-    vehicle.position = arc - starts_[segment];
+    vehicle.position = arc - starts_[static_cast<size_t>(segment)];
     vehicle.targetRotation = here.rotation;
     Quaternion facing = here.rotation * Quaternion::Euler(0, direction < 0 ? 180.0f : 0.0f, 0);
     Vector3 angles = facing.EulerAngles();
     facing = Quaternion::Euler(angles.x, angles.y, 0);
     vehicle.transform().SetPositionAndRotation(
-        Vector3::Lerp(here.position, path_[vehicle.waypointNext].position,
+        Vector3::Lerp(here.position, ItemAt(path_, vehicle.waypointNext).position,
                       vehicle.position / here.distance),
         facing);
     vehicle.centerRotation = facing;
@@ -137,7 +137,9 @@ float CurveTrial::SafeSpeed(const TrackStretch& stretch, int32_t direction, floa
         1, static_cast<int>(std::ceil((high - low) / std::max(resolution, (high - low) / 40))));
     float safe = low;
     for (int k = 1; k <= steps; ++k) {
-        float tipping = k == steps ? high : low + (high - low) * static_cast<float>(k) / steps;
+        float tipping =
+            k == steps ? high
+                       : low + (high - low) * static_cast<float>(k) / static_cast<float>(steps);
         if (Tips(stretch, tipping, direction)) {
             while (tipping - safe > resolution) {
                 float middle = 0.5f * (safe + tipping);

@@ -4,21 +4,21 @@ namespace railmoor {
 
 PathCarry CarryAlongPath(const TrainPath& path, int32_t index, float offset) {
     PathCarry carry{index, offset};
-    if (offset > path[index].distance) {
-        float sum = path[index].distance;
+    if (offset > ItemAt(path, index).distance) {
+        float sum = ItemAt(path, index).distance;
         float passed = 0;
         int32_t j = index;
         do {
             passed = sum;
             j = NextSample(path, j);
-            sum += path[j].distance;
+            sum += ItemAt(path, j).distance;
         } while (offset > sum);
         carry = {j, offset - passed, sum, passed};
     } else if (offset < 0) {
         int32_t j = index;
         do {
             j = PreviousSample(path, j);
-            offset += path[j].distance;
+            offset += ItemAt(path, j).distance;
         } while (offset < 0);
         carry = {j, offset};
     }
@@ -34,8 +34,8 @@ bool PathCursor::Advance(const TrainPath& path, float delta) {
 }
 
 engine::Vector3 PathCursor::WorldPoint(const TrainPath& path) const {
-    const TrainPathItem& here = path[index];
-    return engine::Vector3::Lerp(here.position, path[NextSample(path, index)].position,
+    const TrainPathItem& here = ItemAt(path, index);
+    return engine::Vector3::Lerp(here.position, ItemAt(path, NextSample(path, index)).position,
                                  offset / here.distance);
 }
 

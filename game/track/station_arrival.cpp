@@ -38,8 +38,7 @@ void RefuelOne() {
 }  // namespace
 
 void StationArrival::operator()(VortTrainEngine& locomotive) const {
-    const TrainPathItem& sample =
-        locomotive.Path()[static_cast<std::size_t>(locomotive.waypointIndex())];
+    const TrainPathItem& sample = ItemAt(locomotive.Path(), locomotive.waypointIndex());
     const bool inZone = sample.onStation && sample.cityFrom <= locomotive.position &&
                         locomotive.position <= sample.cityTo;
     if (!inZone) {

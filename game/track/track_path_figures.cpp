@@ -26,37 +26,37 @@ double PlanLength(const TrainPathItem& from, const TrainPathItem& to) {
 
 TrackPathFigures MeasureTrackPath(const TrainPath& path) {
     TrackPathFigures figures;
-    const int n = static_cast<int>(path.size());
+    const auto n = static_cast<int32_t>(path.size());
     figures.samples = n;
     if (n == 0)
         return figures;
-    std::vector<double> starts(n + 1, 0.0);
-    for (int i = 0; i < n; ++i)
-        starts[i + 1] = starts[i] + path[i].distance;
-    figures.loopLength = static_cast<float>(starts[n]);
 
     // Zones: runs that begin where the previous sample is not of the same zone.
-    for (int i = 0; i < n; ++i) {
-        if (!path[i].onStation || SameZone(path[PreviousSample(path, i)], path[i]))
+    double along = 0;  // from sample 0 to sample i
+    for (int32_t i = 0; i < n; ++i) {
+        const TrainPathItem& here = ItemAt(path, i);
+        const double start = along;
+        along += here.distance;
+        if (!here.onStation || SameZone(ItemAt(path, PreviousSample(path, i)), here))
             continue;
-        StationZoneFigure zone{path[i].cityIndex, i, 0,
-                               static_cast<float>(starts[i] + path[i].cityFrom), 0};
-        for (int k = i; zone.sampleCount < n && SameZone(path[i], path[k]);
+        StationZoneFigure zone{here.cityIndex, i, 0, static_cast<float>(start + here.cityFrom), 0};
+        for (int32_t k = i; zone.sampleCount < n && SameZone(here, ItemAt(path, k));
              k = NextSample(path, k)) {
-            zone.length += path[k].cityTo - path[k].cityFrom;
+            zone.length += ItemAt(path, k).cityTo - ItemAt(path, k).cityFrom;
             ++zone.sampleCount;
         }
         figures.zones.push_back(zone);
     }
+    figures.loopLength = static_cast<float>(along);
     std::sort(
         figures.zones.begin(), figures.zones.end(),
         [](const StationZoneFigure& a, const StationZoneFigure& b) { return a.start < b.start; });
 
     double tightest = 0;
-    for (int i = 0; i < n; ++i) {
-        const TrainPathItem& here = path[i];
-        const TrainPathItem& next = path[NextSample(path, i)];
-        const TrainPathItem& before = path[PreviousSample(path, i)];
+    for (int32_t i = 0; i < n; ++i) {
+        const TrainPathItem& here = ItemAt(path, i);
+        const TrainPathItem& next = ItemAt(path, NextSample(path, i));
+        const TrainPathItem& before = ItemAt(path, PreviousSample(path, i));
         double run = PlanLength(here, next);
         if (run > 0) {
             double gradient = std::fabs(double(next.position.y) - here.position.y) / run;

@@ -16,7 +16,7 @@ const TrainPath& TrainJoint::Path() const {
 void TrainJoint::OnWaypointIndexSet() {
     const TrainPath& path = Path();
     if (mainEngine && waypointIndex() < static_cast<int32_t>(path.size()))
-        targetRotation = path[waypointIndex()].rotation;
+        targetRotation = ItemAt(path, waypointIndex()).rotation;
 }
 
 void TrainJoint::Awake() {

@@ -2,6 +2,7 @@
 // One sample of the track path. Every vehicle is a point that runs along these samples; the record
 // is stored as it stands in the "waypoints" resource, so the fields keep this order. Fields start
 // at zero like any plain record; the builder fills them.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -34,6 +35,15 @@ struct TrainPathItem {
 };
 
 using TrainPath = std::vector<TrainPathItem>;
+
+// Sample i of the path. The track code counts samples in int32_t, with -1 where a search finds
+// none; an index that reaches here is on the path, so the one conversion to a size is here.
+inline const TrainPathItem& ItemAt(const TrainPath& path, int32_t i) {
+    return path[static_cast<std::size_t>(i)];
+}
+inline TrainPathItem& ItemAt(TrainPath& path, int32_t i) {
+    return path[static_cast<std::size_t>(i)];
+}
 
 // The sample after i on the closed loop.
 inline int32_t NextSample(const TrainPath& path, int32_t i) {

@@ -79,7 +79,7 @@ void VortTrainEngine::StandOnPath() {
     const TrainPath& path = Path();
     if (path.empty())
         return;
-    targetRotation = path[waypointIndex()].rotation;
+    targetRotation = ItemAt(path, waypointIndex()).rotation;
     MoveAlongPath(0);
     OrientAlongPath(movementDirection);
     if (!stationCheck)
@@ -140,8 +140,8 @@ float VortTrainEngine::CalculateConvoyMass(float frictionFactor) {
     const float k = 1 + std::sqrt(std::fabs(speed));
     const bool runningForward = speed * static_cast<float>(movementDirection) >= 0;
     for (const TrainJoint* wagon : convoy) {
-        float term = (std::fabs(path[wagon->waypointIndex()].inclination) + 1) * wagon->wagonMass *
-                     wagonMassModifier * frictionFactor;
+        float term = (std::fabs(ItemAt(path, wagon->waypointIndex()).inclination) + 1) *
+                     wagon->wagonMass * wagonMassModifier * frictionFactor;
         term = runningForward ? term / k : term * k;
         Nx = term;
         F += term;
@@ -151,9 +151,9 @@ float VortTrainEngine::CalculateConvoyMass(float frictionFactor) {
 
 float VortTrainEngine::CalculateConvoyGravity(float gravity) {
     const TrainPath& path = Path();
-    F = trainMass * gravity * path[waypointIndex()].inclination;
+    F = trainMass * gravity * ItemAt(path, waypointIndex()).inclination;
     for (const TrainJoint* wagon : convoy) {
-        float term = wagon->wagonMass * gravity * path[wagon->waypointIndex()].inclination;
+        float term = wagon->wagonMass * gravity * ItemAt(path, wagon->waypointIndex()).inclination;
         Nx = term;
         F += term;
     }

@@ -52,13 +52,13 @@ void PathFollower::MoveAlongPath(float displacement) {
     totalSum = carry.passed;
     if (carry.index != waypointIndex_) {
         SetWaypointIndex(carry.index);
-        targetRotation = path[waypointIndex_].rotation;
+        targetRotation = ItemAt(path, waypointIndex_).rotation;
     }
     predictedPos = carry.offset;
     position = predictedPos;
-    const TrainPathItem& here = path[waypointIndex_];
-    transformRef->SetPosition(
-        Vector3::Lerp(here.position, path[waypointNext].position, position / here.distance));
+    const TrainPathItem& here = ItemAt(path, waypointIndex_);
+    transformRef->SetPosition(Vector3::Lerp(here.position, ItemAt(path, waypointNext).position,
+                                            position / here.distance));
 }
 
 float PathFollower::BodyRoll() {
@@ -95,8 +95,8 @@ void PathFollower::OrientAlongPath(int32_t direction) {
     // headings, read the blend's pitch and yaw, and put the roll back on.
     // The start first: on a new segment it takes over the heading that ended the last one.
     const Quaternion& from = headings_.Start(targetRotation);
-    const Quaternion& to = headings_.End(path[static_cast<size_t>(waypointNext)].rotation);
-    const float across = position / path[static_cast<size_t>(waypointIndex_)].distance;
+    const Quaternion& to = headings_.End(ItemAt(path, waypointNext).rotation);
+    const float across = position / ItemAt(path, waypointIndex_).distance;
     Quaternion heading = Quaternion::SlerpUnits(from, to, engine::Mathf::Clamp01(across));
     const Quaternion turn = body_turn_.Of(roll);
     slerp = heading * turn;
@@ -115,7 +115,7 @@ void PathFollower::OrientAlongPath(int32_t direction) {
 }
 
 void PathFollower::AddCurveImpulse(float speed, int32_t direction, float stability, float dt) {
-    const TrainPathItem& here = Path()[waypointIndex_];
+    const TrainPathItem& here = ItemAt(Path(), waypointIndex_);
     rotationForce = (rotationForce + here.curveIntensity * dt * speed * speed * speed *
                                          static_cast<float>(here.normalDir)) /
                     stability;

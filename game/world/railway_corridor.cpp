@@ -26,8 +26,8 @@ void AddBand(const char* name, int layer, const std::vector<Vector3>& a,
     std::vector<int> triangles;
     const int n = static_cast<int>(a.size());
     for (int i = 0; i < n; ++i) {
-        vertices.push_back(a[i]);
-        vertices.push_back(b[i]);
+        vertices.push_back(a[static_cast<size_t>(i)]);
+        vertices.push_back(b[static_cast<size_t>(i)]);
         int j = (i + 1) % n;
         triangles.insert(triangles.end(), {2 * i, 2 * i + 1, 2 * j, 2 * j, 2 * i + 1, 2 * j + 1});
     }

@@ -11,27 +11,35 @@
 namespace railmoor {
 
 float RailwayTerrain::HeightAt(float x, float z) const {
-    if (resolution < 2 || heights.size() != static_cast<std::size_t>(resolution) * resolution)
+    if (resolution < 2)
+        return 0;
+    const auto side = static_cast<std::size_t>(resolution);
+    if (heights.size() != side * side)
         return 0;
     float last = static_cast<float>(resolution - 1);
     float u = std::clamp((x - originX) / cellSize, 0.0f, last);
     float v = std::clamp((z - originZ) / cellSize, 0.0f, last);
     int column = std::min(static_cast<int>(u), resolution - 2);
     int row = std::min(static_cast<int>(v), resolution - 2);
-    auto at = [&](int c, int r) { return heights[static_cast<std::size_t>(r) * resolution + c]; };
-    float fu = u - column, fv = v - row;
+    auto at = [&](int c, int r) {
+        return heights[static_cast<std::size_t>(r) * side + static_cast<std::size_t>(c)];
+    };
+    float fu = u - static_cast<float>(column), fv = v - static_cast<float>(row);
     float south = at(column, row) + (at(column + 1, row) - at(column, row)) * fu;
     float north = at(column, row + 1) + (at(column + 1, row + 1) - at(column, row + 1)) * fu;
     return south + (north - south) * fv;
 }
 
 CityAnbient RailwayRegions::RegionAt(float x, float z) const {
-    if (resolution < 1 || cells.size() != static_cast<std::size_t>(resolution) * resolution)
+    if (resolution < 1)
+        return CityAnbient::florest;
+    const auto side = static_cast<std::size_t>(resolution);
+    if (cells.size() != side * side)
         return CityAnbient::florest;
     int column =
         std::clamp(static_cast<int>(std::floor((x - originX) / cellSize)), 0, resolution - 1);
     int row = std::clamp(static_cast<int>(std::floor((z - originZ) / cellSize)), 0, resolution - 1);
-    return cells[static_cast<std::size_t>(row) * resolution + column];
+    return cells[static_cast<std::size_t>(row) * side + static_cast<std::size_t>(column)];
 }
 
 const RailwayStation* RailwayLayout::Station(Cities city) const {

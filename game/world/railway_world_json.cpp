@@ -209,7 +209,8 @@ bool ReadRailwayTerrain(const Json& value, RailwayTerrain& out, std::string& err
     RailwayTerrain terrain;
     if (!ReadGridHeader(value, terrain, error))
         return false;
-    std::size_t count = static_cast<std::size_t>(terrain.resolution) * terrain.resolution;
+    const auto side = static_cast<std::size_t>(terrain.resolution);
+    const std::size_t count = side * side;
     terrain.heights.reserve(count);
     if (!json::ReadArray(value, "heights", count, error,
                          [&](const Json& element, std::size_t, std::string& element_error) {

@@ -7,7 +7,9 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/prefs/preferences.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/menus/nuv_minimap_pause.h"
 #include "game/menus/settings_screen.h"
 #include "game/missions/mission_controller.h"
@@ -98,6 +100,18 @@ TEST_F(MissionMenuTest, ThePauseMapOpensTheSettingsScreenAndTheBackKeyClosesItFi
     EXPECT_EQ(engine::prefs::GetInt(keys::kSettingMasterVolume), 90);
     EXPECT_FLOAT_EQ(engine::AudioListener::volume(), 0.9f);
     engine::AudioListener::SetVolume(1);
+    // The full-screen key works here too, with the game paused, and the switch follows it.
+    const std::string fullScreenRow = std::string(kSettings) + "SettingsPage/Setting4/Value";
+    for (const bool full : {true, false}) {
+        engine::Input::SetKey("f11", true);
+        Frames(1);
+        engine::Input::SetKey("f11", false);
+        Frames(1);
+        EXPECT_EQ(engine::Screen::fullScreen(), full);
+        EXPECT_EQ(engine::prefs::GetInt(keys::kSettingFullScreen), full ? 1 : 0);
+        EXPECT_EQ(engine::GameObject::Find(fullScreenRow)->GetComponent<engine::Text>()->text,
+                  full ? "ON" : "OFF");
+    }
     Tap(std::string(kSettings) + "ButtonClose");
     EXPECT_FALSE(settingsOpen());
     EXPECT_TRUE(Shown(kQuit)) << "the pause map is still up";
