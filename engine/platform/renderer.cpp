@@ -378,7 +378,7 @@ GLuint Renderer::Instances(const InstancedMeshRenderer& renderer) {
     if (!entry.buffer)
         glGenBuffers(1, &entry.buffer);
     if (entry.revision != renderer.revision()) {
-        const auto& matrices = renderer.orderedMatrices();
+        const auto& matrices = renderer.matrices;
         glBindBuffer(GL_ARRAY_BUFFER, entry.buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(Matrix4x4)),
                      matrices.data(), GL_STATIC_DRAW);

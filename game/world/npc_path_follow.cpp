@@ -23,6 +23,8 @@ constexpr int kShortestCruise = 8;
 // Steps between looks for a camera coming near (half a second at the usual rate).
 constexpr int kCameraCheckSteps = 25;
 
+}  // namespace
+
 bool InSightOfACamera(const engine::Vector3& at) {
     constexpr float kSight2 = NPCPathFollow::kSightDistance * NPCPathFollow::kSightDistance;
     for (const engine::Camera* camera : engine::Registry<engine::Camera>::All())
@@ -30,8 +32,6 @@ bool InSightOfACamera(const engine::Vector3& at) {
             return true;
     return false;
 }
-
-}  // namespace
 
 void NPCPathFollow::Start() {
     if (!npcPath || npcPath->listOfWayPoint.empty())

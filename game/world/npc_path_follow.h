@@ -19,6 +19,9 @@ namespace railmoor {
 
 class NPCPath;
 
+// True when some camera stands within `NPCPathFollow::kSightDistance` of `at`.
+bool InSightOfACamera(const engine::Vector3& at);
+
 class NPCPathFollow : public engine::Component {
   public:
     // Followers nearer than this to an enabled camera take the full step every step.
