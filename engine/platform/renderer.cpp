@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/platform/png_file.h"
@@ -103,6 +104,7 @@ void Renderer::Render(int width, int height) {
         return;
     RenderStats& stats = RenderStats::last();
     stats = RenderStats{};
+    stats.drawnFrame = Time::frameCount();
     if (!target_.Prepare(width, height, SampleCount()))
         target_.Prepare(width, height, 0);
     SetBaseState();
