@@ -100,7 +100,7 @@ class ArrowAtStartTest : public StationRouteTest,
                          public ::testing::WithParamInterface<StoredArrow> {
   protected:
     static float Yaw(const engine::Transform& arrow) {
-        return std::fmod(arrow.localEulerAngles().y + 360, 360);
+        return std::fmod(arrow.localEulerAngles().y + 360.0f, 360.0f);
     }
 };
 
