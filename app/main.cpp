@@ -1,6 +1,7 @@
 // The railmoor executable: reads the command line, opens the saved game and the log in the data
 // folder, loads the start scene (or the one asked for) and runs the game headless, offscreen for
 // a screenshot, in a window, or with the autopilot driving.
+#include <chrono>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "app/options.h"
 #include "app/packaged_world_check.h"
 #include "app/quit_signals.h"
+#include "app/ready_exit.h"
 #include "app/run_modes.h"
 #include "app/run_sky.h"
 #include "app/save_points.h"
@@ -32,6 +34,7 @@
 
 int main(int argc, char** argv) {
     using namespace railmoor::app;
+    const auto started = std::chrono::steady_clock::now();
     ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "railmoor: " << parsed.error << "\n\n" << Usage();
@@ -68,6 +71,9 @@ int main(int argc, char** argv) {
             engine::QualitySettings::SetQualityLevel(*options.quality, true);
         SavePoints saves(runtime);
         QuitSignals signals(runtime);
+        std::optional<ReadyExit> readyExit;
+        if (options.untilReady)
+            readyExit.emplace(runtime, started);
         std::optional<AudioOut> audioOut;
         if (options.audioOut)
             audioOut.emplace(runtime, *options.audioOut);

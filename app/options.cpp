@@ -85,6 +85,13 @@ const std::vector<OptionRow>& Table() {
              o.frames = *n;
              return std::nullopt;
          }},
+        {"--until-ready", "",
+         "exit at the first frame in which DEPART takes a press, printing the seconds since "
+         "the start",
+         [](Options& o, std::string_view) -> std::optional<std::string> {
+             o.untilReady = true;
+             return std::nullopt;
+         }},
         {"--size", "WxH", "window or screenshot size in pixels (default 1280x720)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto x = v.find('x');

@@ -16,6 +16,8 @@ struct Options {
     bool headless = false;
     std::optional<std::string> screenshot;  // write a PNG of the last frame and exit
     std::optional<int> frames;              // run this many frames, then exit
+    // Exit at the first frame in which DEPART takes a press, printing the time it took.
+    bool untilReady = false;
     int width = 1280;
     int height = 720;
     std::optional<std::string> dataDir;

@@ -1,5 +1,6 @@
 // One physics step of 50 ambient followers walking and driving their waypoint loops, with the
-// frame around it: the cost the station towns' life adds to every step.
+// frame around it: the cost the station towns' life adds to every step. Argument 1 puts a camera
+// among them, so the walkers take the full step and work out their gait.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -8,6 +9,7 @@
 #include "content/scenery/ambient_life.h"
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/render/camera.h"
 #include "game/world/npc_path.h"
 
 namespace {
@@ -31,11 +33,13 @@ void BM_AmbientFollowersStep(benchmark::State& state) {
                 path, {loop == 0 ? "Ambient/Car0" : "Ambient/Person" + std::to_string(i % 5),
                        loop == 0 ? 7.0f : 1.3f, i % 2 == 1, static_cast<float>(i) / 10.0f});
     }
+    if (state.range(0) == 1)
+        engine::CreateGameObject("Camera")->AddComponent<engine::Camera>();
     runtime.Frame(0.02);  // the followers start
     for (auto _ : state)
         runtime.Frame(0.02);  // exactly one physics step
     state.SetItemsProcessed(state.iterations() * 50);
 }
-BENCHMARK(BM_AmbientFollowersStep);
+BENCHMARK(BM_AmbientFollowersStep)->Arg(0)->Arg(1);
 
 }  // namespace

@@ -1,16 +1,13 @@
 #pragma once
-// Free play set up for the benchmarks: a saved game with the Vortan and twenty wagons, and the
-// test of the first frame a player could press DEPART.
+// Free play set up for the benchmarks: a saved game with the Vortan and twenty wagons. The
+// benches run the game until railmoor::DepartureTakesPresses().
 #include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/game_object.h"
 #include "engine/prefs/preferences.h"
-#include "engine/ui/event_system.h"
-#include "engine/ui/rect_transform.h"
 #include "game/economy/convoy_manager.h"
-#include "game/menus/deppart_button.h"
+#include "game/menus/departure_ready.h"
 #include "toolkit/pref_keys.h"
 
 namespace bench_support {
@@ -31,20 +28,6 @@ inline void TwentyWagonGame(float load = 0) {
         slots[i] = Wagon(mix[i % 5], load);
     engine::prefs::SetString(railmoor::keys::kConvoyManager, convoys.ToJson());
     engine::prefs::SetString(railmoor::keys::kLastConvoy, "VORTAN");
-}
-
-// The departure button takes a press: the scene has started and faded in.
-inline bool Interactive() {
-    auto* departure = engine::FindObjectOfType<railmoor::DeppartButton>();
-    if (!departure)
-        return false;
-    engine::Vector2 centre =
-        engine::RectTransform::Of(departure->gameObject()).ScreenBounds().center();
-    for (engine::GameObject* hit = engine::EventSystem::RaycastTop(centre); hit;
-         hit = hit->transform().parent() ? &hit->transform().parent()->gameObject() : nullptr)
-        if (hit == &departure->gameObject())
-            return true;
-    return false;
 }
 
 }  // namespace bench_support

@@ -45,7 +45,6 @@ namespace {
 
 using namespace railmoor;
 using Clock = std::chrono::steady_clock;
-using bench_support::Interactive;
 using bench_support::TwentyWagonGame;
 
 double Seconds(Clock::time_point since) {
@@ -109,7 +108,7 @@ void BM_StartToFirstInteractiveFrame(benchmark::State& state) {
         RegisterGameScenes();
         engine::SceneManager::LoadScene(kStartSceneIndex);
         frames = 0;
-        while (!Interactive() && frames < 2000) {
+        while (!railmoor::DepartureTakesPresses() && frames < 2000) {
             engine::RunLoop(runtime, &drawn.window(), 1, engine::Pacing::FixedSteps);
             ++frames;
         }
@@ -131,7 +130,7 @@ class DrawnGame {
             return;
         RegisterGameScenes();
         engine::SceneManager::LoadScene(kStartSceneIndex);
-        for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+        for (int frames = 0; !railmoor::DepartureTakesPresses() && frames < 2000; ++frames)
             engine::RunLoop(runtime, &window(), 1, engine::Pacing::FixedSteps);
     }
     DrawnGame(const DrawnGame&) = delete;
@@ -197,7 +196,7 @@ void BM_StationDetailPanelRefresh(benchmark::State& state) {
     engine::Runtime runtime;
     RegisterGameScenes();
     engine::SceneManager::LoadScene(kStartSceneIndex);
-    for (int frames = 0; !Interactive() && frames < 2000; ++frames)
+    for (int frames = 0; !railmoor::DepartureTakesPresses() && frames < 2000; ++frames)
         runtime.Frame(1.0 / 30);
     auto* hub = engine::FindObjectOfType<MiniMapMenuManager>();
     auto* detail = engine::FindObjectOfType<MiniMapDetailShowBehaviour>();

@@ -33,9 +33,9 @@ bool StartFreePlay(engine::Runtime& runtime) {
     NuvLoadingScene::nextSceneName.clear();
     RegisterGameScenes();
     engine::SceneManager::LoadScene(kStartSceneIndex);
-    for (int frames = 0; !bench_support::Interactive() && frames < 2000; ++frames)
+    for (int frames = 0; !railmoor::DepartureTakesPresses() && frames < 2000; ++frames)
         runtime.Frame(kFrame);
-    return bench_support::Interactive();
+    return railmoor::DepartureTakesPresses();
 }
 
 // The map opening at its closest zoom: the twelve city buttons with their station and level

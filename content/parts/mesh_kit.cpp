@@ -244,6 +244,8 @@ void MeshKit::Prism(std::span<const Vector2> outline, float z0, float z1, const 
 std::shared_ptr<engine::Mesh> MeshKit::Build(std::string name) const {
     auto mesh = std::make_shared<engine::Mesh>(mesh_);
     mesh->name = std::move(name);
+    // Pieces are added face by face; shared corners are kept once.
+    mesh->WeldIdenticalVertices();
     mesh->RecalculateBounds();
     return mesh;
 }

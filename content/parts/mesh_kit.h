@@ -69,7 +69,8 @@ class MeshKit {
 
     bool empty() const { return mesh_.positions.empty(); }
     size_t vertexCount() const { return mesh_.positions.size(); }
-    // A finished mesh (bounds computed) holding everything added so far.
+    // A finished mesh (bounds computed, identical vertices merged) holding everything added so
+    // far.
     std::shared_ptr<engine::Mesh> Build(std::string name) const;
 
   private:

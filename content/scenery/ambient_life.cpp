@@ -9,9 +9,11 @@
 #include "content/parts/station_props.h"
 #include "content/stations/station_layout.h"
 #include "engine/core/game_object.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/resources/templates.h"
 #include "game/world/npc_path.h"
 #include "game/world/npc_path_follow.h"
+#include "game/world/walk_cycle.h"
 
 namespace railmoor::scenery {
 namespace {
@@ -44,24 +46,47 @@ std::string CarPath(size_t i) {
 }
 constexpr const char* kTruckPath = "Ambient/Truck";
 
-// A figure 1.75 m tall standing on its origin, facing +z, mid-stride.
+// One limb hanging from its pivot (hip or shoulder) under the body, for the walk to swing.
+engine::Transform* Limb(engine::GameObject& body, const char* name, const Vector3& pivot,
+                        std::shared_ptr<engine::Mesh> mesh) {
+    engine::GameObject* limb = engine::CreateGameObject(name, &body.transform());
+    limb->transform().SetLocalPosition(pivot);
+    engine::Material material;
+    material.useVertexColor = true;
+    material.smoothness = 0.35f;
+    limb->AddComponent<engine::MeshRenderer>(std::move(mesh), material);
+    return &limb->transform();
+}
+
+// A figure 1.75 m tall standing on its origin, facing +z: the torso and head on "Body", and the
+// legs and arms on pivots at the hips and shoulders, which its WalkCycle swings as it walks.
 void BuildPerson(engine::GameObject& root, size_t i) {
     const Clothes& c = kPeople[i];
+    engine::GameObject* body = engine::CreateGameObject("Body", &root.transform());
     parts::BodyKits kits{PersonPath(i)};
     parts::MeshKit& k = kits.paint;
-    for (float side : {-1.0f, 1.0f}) {
-        Vector3 hip{0.1f * side, 0.86f, 0};
-        Vector3 foot{0.1f * side, 0.06f, 0.14f * side};
-        k.Bar(hip, foot, 0.15f, c.trousers);
-        k.Box(foot + Vector3{0, -0.02f, 0.05f}, {0.12f, 0.08f, 0.26f}, parts::palette::kRubber);
-        k.Bar({0.27f * side, 1.42f, 0}, {0.3f * side, 0.9f, -0.1f * side}, 0.1f, c.coat);
-        k.Sphere({0.3f * side, 0.86f, -0.11f * side}, 0.055f, c.skin, 6);
-    }
     k.Box({0, 1.16f, 0}, {0.44f, 0.62f, 0.25f}, c.coat);
     k.Cylinder({0, 1.46f, 0}, {0, 1.54f, 0}, 0.06f, c.skin, 8);
     k.Sphere({0, 1.64f, 0}, 0.12f, c.skin, 10);
     k.Sphere({0, 1.69f, -0.02f}, 0.115f, c.hair, 10);
-    kits.Attach(root);
+    kits.Attach(*body);
+
+    auto* walk = root.AddComponent<WalkCycle>();
+    walk->body = &body->transform();
+    // Built hanging from the pivot: the sole of the foot meets the ground at the hip's height.
+    auto leg =
+        parts::SharedMesh(PersonPath(i) + " leg", [&c, hip = walk->legLength](parts::MeshKit& kit) {
+            kit.Bar({0, 0, 0}, {0, 0.06f - hip, 0.02f}, 0.15f, c.trousers);
+            kit.Box({0, 0.04f - hip, 0.07f}, {0.12f, 0.08f, 0.26f}, parts::palette::kRubber);
+        });
+    auto arm = parts::SharedMesh(PersonPath(i) + " arm", [&c](parts::MeshKit& kit) {
+        kit.Bar({0, 0, 0}, {0, -0.52f, 0}, 0.1f, c.coat);
+        kit.Sphere({0, -0.56f, 0}, 0.055f, c.skin, 6);
+    });
+    walk->leftLeg = Limb(*body, "LegLeft", {-0.1f, walk->legLength, 0}, leg);
+    walk->rightLeg = Limb(*body, "LegRight", {0.1f, walk->legLength, 0}, leg);
+    walk->leftArm = Limb(*body, "ArmLeft", {-0.27f, 1.42f, 0}, arm);
+    walk->rightArm = Limb(*body, "ArmRight", {0.27f, 1.42f, 0}, arm);
 }
 
 // A saloon 4.2 m long on its origin, facing +z.

@@ -15,7 +15,19 @@ namespace {
 // Registered things seen at once in a busy scene; the lists grow beyond this once and stay.
 constexpr size_t kReserved = 256;
 
+// Contact manifolds and pair algorithms Bullet keeps ready in its pools (beyond them it takes
+// them from the heap). A wrecked twenty-wagon convoy uses a handful; Bullet's own default of
+// 4096 each held 4.4 MB that no scene of the game comes near.
+constexpr int kContactPool = 512;
+
 }  // namespace
+
+btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = kContactPool;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = kContactPool;
+    return info;
+}
 
 PhysicsWorld::PhysicsWorld() {
     world_.setGravity(ToBt(gravity_));

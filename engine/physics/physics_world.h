@@ -73,7 +73,9 @@ class PhysicsWorld final : public PhysicsStepper {
     void BreakJoints();
     void RefreshAllProxies();
 
-    btDefaultCollisionConfiguration configuration_;
+    static btDefaultCollisionConstructionInfo PoolSizes();
+
+    btDefaultCollisionConfiguration configuration_{PoolSizes()};
     btCollisionDispatcher dispatcher_{&configuration_};
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;

@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/math/mathf.h"
 #include "engine/platform/png_file.h"
@@ -103,6 +104,7 @@ void Renderer::Render(int width, int height) {
         return;
     RenderStats& stats = RenderStats::last();
     stats = RenderStats{};
+    stats.drawnFrame = Time::frameCount();
     if (!target_.Prepare(width, height, SampleCount()))
         target_.Prepare(width, height, 0);
     SetBaseState();
@@ -378,7 +380,7 @@ GLuint Renderer::Instances(const InstancedMeshRenderer& renderer) {
     if (!entry.buffer)
         glGenBuffers(1, &entry.buffer);
     if (entry.revision != renderer.revision()) {
-        const auto& matrices = renderer.orderedMatrices();
+        const auto& matrices = renderer.matrices;
         glBindBuffer(GL_ARRAY_BUFFER, entry.buffer);
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(matrices.size() * sizeof(Matrix4x4)),
                      matrices.data(), GL_STATIC_DRAW);

@@ -1,7 +1,8 @@
 #pragma once
 // One mesh and material drawn many times, each copy placed by a matrix in the object's local
 // space: sleepers, trees, posts. Copies are grouped into square cells on the ground so that
-// only cells in view are drawn; call MarkModified after changing `matrices`.
+// only cells in view are drawn; call MarkModified after changing `matrices`, which then holds
+// the copies cell by cell (each cell a run of it, in the order the copies were added).
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -35,10 +36,8 @@ class InstancedMeshRenderer : public Component {
     const std::shared_ptr<Mesh>& MeshAt(float distance, float detail) const {
         return MeshAtDistance(mesh, farLevels, distance, detail);
     }
-    // Regroups the copies into cells; the renderer uploads them again.
+    // Regroups the copies into cells, reordering `matrices`; the renderer uploads them again.
     void MarkModified();
-    // The copies ordered cell by cell; each cell is a run of this list.
-    const std::vector<Matrix4x4>& orderedMatrices() const { return ordered_; }
     const std::vector<Cell>& cells() const { return cells_; }
     uint64_t revision() const { return revision_; }
 
@@ -48,7 +47,6 @@ class InstancedMeshRenderer : public Component {
     bool WantsFixedUpdate() const override { return false; }
 
   private:
-    std::vector<Matrix4x4> ordered_;
     std::vector<Cell> cells_;
     uint64_t revision_ = 0;
 };

@@ -33,6 +33,10 @@ class Mesh {
     // Appends another mesh's geometry (its indices shifted); attributes missing on either side
     // are filled with defaults so every list stays one per position.
     void Append(const Mesh& other);
+    // Merges vertices whose every attribute is the same bit for bit (first use kept, in order)
+    // and drops spare capacity: the triangles and what they look like do not change, but a
+    // mesh built face by face shares its corners.
+    void WeldIdenticalVertices();
     // Call after editing the lists so the renderer uploads them again.
     void MarkModified() { ++revision_; }
     uint64_t revision() const { return revision_; }

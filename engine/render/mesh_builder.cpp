@@ -25,6 +25,12 @@ size_t AddVertex(Mesh& mesh, const Vector3& p, const Vector3& n, const Vector2& 
 
 std::shared_ptr<Mesh> Finish(std::shared_ptr<Mesh> mesh, const char* name) {
     mesh->name = name;
+    // Built by appending: the lists keep no spare room once done.
+    mesh->positions.shrink_to_fit();
+    mesh->normals.shrink_to_fit();
+    mesh->uvs.shrink_to_fit();
+    mesh->colors.shrink_to_fit();
+    mesh->indices.shrink_to_fit();
     mesh->RecalculateBounds();
     return mesh;
 }

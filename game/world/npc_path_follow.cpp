@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/registry.h"
+#include "engine/render/render_stats.h"
 #include "game/world/npc_path.h"
 
 namespace railmoor {
@@ -23,6 +25,19 @@ constexpr int kShortestCruise = 8;
 // Steps between looks for a camera coming near (half a second at the usual rate).
 constexpr int kCameraCheckSteps = 25;
 
+// Frames a drawing may lie back and still count: the looks come only every half second.
+constexpr int64_t kDrawnFrames = 30;
+
+// Where nothing is drawn (headless) no camera sees anything.
+bool SeenByADrawnCamera(const engine::Vector3& at) {
+    const int64_t drawn = engine::RenderStats::last().drawnFrame, now = engine::Time::frameCount();
+    if (drawn < 0 || drawn > now || drawn < now - kDrawnFrames)
+        return false;
+    return InSightOfACamera(at);
+}
+
+}  // namespace
+
 bool InSightOfACamera(const engine::Vector3& at) {
     constexpr float kSight2 = NPCPathFollow::kSightDistance * NPCPathFollow::kSightDistance;
     for (const engine::Camera* camera : engine::Registry<engine::Camera>::All())
@@ -30,8 +45,6 @@ bool InSightOfACamera(const engine::Vector3& at) {
             return true;
     return false;
 }
-
-}  // namespace
 
 void NPCPathFollow::Start() {
     if (!npcPath || npcPath->listOfWayPoint.empty())
@@ -98,7 +111,7 @@ bool NPCPathFollow::CruiseStep(float dt) {
         self.localPosition() == cruise_.at && self.localRotation() == cruise_.rotation;
     if (untouched && --cruise_.checkIn <= 0) {
         cruise_.checkIn = kCameraCheckSteps;
-        if (InSightOfACamera(self.position()))
+        if (SeenByADrawnCamera(self.position()))
             cruise_.stepsLeft = 0;
     }
     if (!untouched || cruise_.stepsLeft <= 0) {
@@ -128,7 +141,7 @@ void NPCPathFollow::TryCruise(const engine::Vector3& here, const engine::Vector3
     if (engine::Vector3::Dot(forward, direction) <= 0 ||
         engine::Vector3::Cross(forward, direction).Magnitude() > kCruiseHeading)
         return;
-    if (InSightOfACamera(here))
+    if (SeenByADrawnCamera(here))
         return;
     const engine::Transform* parent = self.parent();
     const engine::Vector3 next = here + direction * stride;

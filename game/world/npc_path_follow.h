@@ -4,13 +4,13 @@
 // one (the one before in reverse mode), round the loop. When a pause point becomes its target
 // it stands still for the point's pause time, once per visit. The step allocates nothing.
 //
-// Out of every camera's sight, once it has turned onto its waypoint it cruises: the rest of
-// the straight run is a fixed step along it in its parent's frame, with no rotations worked
-// out, until a few steps before the arrival (or a camera comes near, or anything else touches
-// its pose, speed, target or step), when the full step takes over again. The pause checks run
-// every step either way, so it still stops as and when it would. Where it is differs from the
-// full step by rounding and by the last of the turn (its heading is within 0.005 rad of the
-// waypoint): a centimetre or so.
+// Out of every camera's sight (all of a headless run, where nothing is drawn), once it has
+// turned onto its waypoint it cruises: the rest of the straight run is a fixed step along it
+// in its parent's frame, with no rotations worked out, until a few steps before the arrival
+// (or a camera comes near, or anything else touches its pose, speed, target or step), when
+// the full step takes over again. The pause checks run every step either way, so it still
+// stops as and when it would. Where it is differs from the full step by rounding and by the
+// last of the turn (its heading is within 0.005 rad of the waypoint): a centimetre or so.
 #include "engine/core/component.h"
 #include "engine/math/quaternion.h"
 #include "engine/math/vector3.h"
@@ -19,9 +19,13 @@ namespace railmoor {
 
 class NPCPath;
 
+// True when some camera stands within `NPCPathFollow::kSightDistance` of `at`.
+bool InSightOfACamera(const engine::Vector3& at);
+
 class NPCPathFollow : public engine::Component {
   public:
-    // Followers nearer than this to an enabled camera take the full step every step.
+    // Followers nearer than this to an enabled camera take the full step every step, while the
+    // scene is being drawn.
     static constexpr float kSightDistance = 400;
 
     NPCPath* npcPath = nullptr;  // cleared when the path goes

@@ -134,6 +134,8 @@ TEST(MeshKitTest, LatheShadesGentleTurnsSmoothAndCornersHard) {
     MeshKit round;
     round.Sphere({0, 0, 0}, 1, Color::white, 24);
     auto sphere = round.Build("Ball");
+    // Smooth quads share their corners with their neighbours: the finished mesh keeps each once.
+    EXPECT_LT(sphere->vertexCount(), round.vertexCount() / 3);
     for (size_t i = 0; i < sphere->vertexCount(); ++i) {
         Vector3 radial = sphere->positions[i].Normalized();
         EXPECT_GT(Vector3::Dot(radial, sphere->normals[i]), 0.95f) << "vertex " << i;

@@ -2,6 +2,8 @@
 // road with followers that keep moving round their loops, and their step allocates nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "engine/resources/templates.h"
 #include "game/world/npc_path.h"
 #include "game/world/npc_path_follow.h"
+#include "game/world/walk_cycle.h"
 #include "tests/support/counting_allocator.h"
 
 namespace {
@@ -28,15 +31,30 @@ class AmbientLifeTest : public ::testing::Test {
 
 }  // namespace
 
+// A figure's look is spread over its body and limbs, a vehicle's over its body, glass and lamps.
 TEST_F(AmbientLifeTest, EveryFigureAndVehicleTemplateBuildsAMesh) {
     for (const std::string& path : railmoor::scenery::AmbientTemplatePaths()) {
         engine::GameObject* object = engine::Templates::Instantiate(path);
         ASSERT_NE(object, nullptr) << path;
-        auto* renderer = object->GetComponent<engine::MeshRenderer>();
-        ASSERT_NE(renderer, nullptr) << path;
-        EXPECT_GT(renderer->mesh->vertexCount(), 50u) << path;
+        size_t vertices = 0;
+        float lowest = std::numeric_limits<float>::max();
+        for (auto* renderer : object->GetComponentsInChildren<engine::MeshRenderer>()) {
+            vertices += renderer->mesh->vertexCount();
+            lowest = std::min(lowest,
+                              renderer->transform().position().y + renderer->mesh->bounds.Min().y);
+        }
+        EXPECT_GT(vertices, 50u) << path;
         // Standing on its origin, facing +z.
-        EXPECT_NEAR(renderer->mesh->bounds.Min().y, 0, 0.05f) << path;
+        EXPECT_NEAR(lowest, 0, 0.05f) << path;
+        auto* walk = object->GetComponent<railmoor::WalkCycle>();
+        if (path.starts_with("Ambient/Person")) {
+            ASSERT_NE(walk, nullptr) << path;
+            for (engine::Transform* limb :
+                 {walk->body, walk->leftLeg, walk->rightLeg, walk->leftArm, walk->rightArm})
+                EXPECT_NE(limb, nullptr) << path;
+        } else {
+            EXPECT_EQ(walk, nullptr) << path << ": vehicles roll";
+        }
     }
 }
 

@@ -49,13 +49,17 @@ TEST_F(SceneDataTest, InstancesAreGroupedIntoGroundCells) {
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[1].count, 2u);
     EXPECT_EQ(cells[0].count + cells[1].count + cells[2].count, 4u);
-    EXPECT_EQ(instances->orderedMatrices().size(), 4u);
+    // The copies are kept once, cell by cell, in the order they were added within a cell.
+    std::vector<float> xs;
+    for (const Matrix4x4& m : instances->matrices)
+        xs.push_back(m(0, 3));
+    EXPECT_EQ(xs, (std::vector<float>{-5, 10, 20, 150}));
     // Cell 0 holds boxes 2 m wide at x = 10 and x = 20.
     EXPECT_TRUE(cells[1].bounds.Min().ApproxEquals({9, -0.5f, 29.5f}));
     EXPECT_TRUE(cells[1].bounds.Max().ApproxEquals({21, 0.5f, 30.5f}));
     for (const auto& cell : cells)
         for (uint32_t i = cell.first; i < cell.first + cell.count; ++i)
-            EXPECT_TRUE(cell.bounds.Contains(instances->orderedMatrices()[i].MultiplyPoint3x4({})));
+            EXPECT_TRUE(cell.bounds.Contains(instances->matrices[i].MultiplyPoint3x4({})));
 }
 
 TEST_F(SceneDataTest, TheSunIsTheChosenLightWhileEnabledElseTheBrightestDirectional) {

@@ -6,8 +6,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/render_stats.h"
 #include "game/world/npc_path.h"
 #include "game/world/npc_path_follow.h"
 
@@ -135,14 +137,16 @@ TEST_F(NpcPathTest, AWaypointOrPathThatGoesLeavesNoDanglingLink) {
 namespace {
 
 // Where each of three followers sharing one 60 x 20 m loop (two pause points) is at every
-// step over 80 s, and whether any of them cruised before and after `cameraFrom` seconds, from
-// when a camera stands in the loop's middle (never, when negative).
+// step over 80 s, and whether any of them cruised in the first and the second half, with a
+// camera in the loop's middle from `cameraFrom` seconds (never, when negative) and, if `drawn`,
+// a renderer drawing every frame.
 struct FollowerTrace {
     std::vector<Vector3> positions;
-    bool cruisedBefore = false, cruisedAfter = false;
+    bool cruisedEarly = false, cruisedLate = false;
 };
+constexpr float kHalfTime = 40.5f;  // a camera coming at 40 s is looked for within 0.5 s
 
-FollowerTrace TraceFollowers(float cameraFrom) {
+FollowerTrace TraceFollowers(float cameraFrom, bool drawn) {
     engine::Runtime runtime;
     engine::GameObject* town = engine::CreateGameObject("Town");
     town->transform().SetPosition({120, 3, -40});
@@ -189,27 +193,34 @@ FollowerTrace TraceFollowers(float cameraFrom) {
         const float t = static_cast<float>(step) * 0.02f;
         if (cameraFrom > 0 && t >= cameraFrom)
             camera->SetActive(true);
+        if (drawn)  // the frame before was drawn
+            engine::RenderStats::last().drawnFrame = engine::Time::frameCount();
         runtime.Frame(0.02);
         for (NPCPathFollow* f : followers) {
             trace.positions.push_back(f->transform().position());
-            // The camera is looked for every half second.
-            (cameraFrom < 0 || t < cameraFrom + 0.5f ? trace.cruisedBefore : trace.cruisedAfter) |=
-                f->cruising();
+            (t < kHalfTime ? trace.cruisedEarly : trace.cruisedLate) |= f->cruising();
         }
     }
+    engine::RenderStats::last().drawnFrame = -1;
     return trace;
 }
 
 }  // namespace
 
 TEST(NpcPathCruiseTest, OutOfSightFollowersGoWhereTheFullStepTakesThem) {
-    const FollowerTrace seen = TraceFollowers(0);
-    EXPECT_FALSE(seen.cruisedBefore) << "in sight of a camera every step is the full one";
-    for (float cameraFrom : {-1.0f, 40.0f}) {
-        SCOPED_TRACE(cameraFrom);
-        const FollowerTrace trace = TraceFollowers(cameraFrom);
-        EXPECT_TRUE(trace.cruisedBefore);
-        EXPECT_FALSE(trace.cruisedAfter) << "a camera that comes near ends the cruising";
+    const FollowerTrace seen = TraceFollowers(0, true);
+    EXPECT_FALSE(seen.cruisedEarly || seen.cruisedLate)
+        << "in sight of a drawn camera every step is the full one";
+    struct Case {
+        float cameraFrom;
+        bool drawn, cruisesLate;
+    };
+    for (const Case& c : {Case{-1, true, true}, Case{40, true, false}, Case{0, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "camera from " << c.cameraFrom << ", drawn " << c.drawn);
+        const FollowerTrace trace = TraceFollowers(c.cameraFrom, c.drawn);
+        EXPECT_TRUE(trace.cruisedEarly);
+        EXPECT_EQ(trace.cruisedLate, c.cruisesLate)
+            << "a camera coming near a drawn scene ends the cruising; an undrawn one does not";
         ASSERT_EQ(trace.positions.size(), seen.positions.size());
         float worst = 0;
         for (size_t i = 0; i < seen.positions.size(); ++i)
