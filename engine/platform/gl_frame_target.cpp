@@ -93,7 +93,7 @@ void FrameTarget::Bind() const {
     glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_ : resolved_);
 }
 
-void FrameTarget::Present() const {
+void FrameTarget::Present(int width, int height) const {
     if (multisampled_) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, multisampled_);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_);
@@ -102,8 +102,9 @@ void FrameTarget::Present() const {
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, resolved_);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    bool same = width == width_ && height == height_;
+    glBlitFramebuffer(0, 0, width_, height_, 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                      same ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

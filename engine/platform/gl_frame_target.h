@@ -1,6 +1,7 @@
 #pragma once
 // Where the scene is drawn before it reaches the screen: a multisampled framebuffer when
-// anti-aliasing is on, resolved into a plain one, which is then copied to the window. Keeping
+// anti-aliasing is on, resolved into a plain one, which is then copied to the window (stretched,
+// smoothly, when the scene is drawn smaller than the screen). Keeping
 // the sample count here lets the quality level change it without a new window.
 #include <epoxy/gl.h>
 
@@ -17,9 +18,12 @@ class FrameTarget {
     bool Prepare(int width, int height, int samples);
     // Binds the framebuffer the scene is drawn into.
     void Bind() const;
-    // Resolves and copies the picture to the default framebuffer, which is left bound.
-    void Present() const;
+    // Resolves and copies the picture over the default framebuffer's `width` x `height`, which
+    // is left bound.
+    void Present(int width, int height) const;
     int samples() const { return samples_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
 
   private:
     static int SupportedSamples(int requested);

@@ -105,20 +105,26 @@ void Renderer::Render(int width, int height) {
     RenderStats& stats = RenderStats::last();
     stats = RenderStats{};
     stats.drawnFrame = Time::frameCount();
-    if (!target_.Prepare(width, height, SampleCount()))
-        target_.Prepare(width, height, 0);
+    // The scene at the level's share of the screen; the overlays below at full size.
+    const float scale = std::clamp(QualitySettings::current().renderScale, 0.25f, 1.0f);
+    auto scaled = [scale](int size) {
+        return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale)));
+    };
+    const int scene_width = scaled(width), scene_height = scaled(height);
+    if (!target_.Prepare(scene_width, scene_height, SampleCount()))
+        target_.Prepare(scene_width, scene_height, 0);
     SetBaseState();
     target_.Bind();
     glDisable(GL_SCISSOR_TEST);
-    glViewport(0, 0, width, height);
+    glViewport(0, 0, scene_width, scene_height);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 
     gl::SceneLighting lighting = gl::SceneLighting::Gather();
     for (const Camera* camera : Camera::allCameras())
-        DrawCamera(*camera, width, height, lighting);
+        DrawCamera(*camera, scene_width, scene_height, lighting);
 
-    target_.Present();
+    target_.Present(width, height);
     glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, width, height);
     RenderHooks::DrawOverlays(width, height);

@@ -44,6 +44,9 @@ class Renderer {
     void Render(int width, int height);
     // Samples per pixel the last frame's scene was drawn with (0: not multisampled).
     int frameSamples() const { return target_.samples(); }
+    // Width and height the last frame's scene was drawn at (the quality level's render scale).
+    int sceneWidth() const { return target_.width(); }
+    int sceneHeight() const { return target_.height(); }
 
   private:
     struct InstanceBuffer {

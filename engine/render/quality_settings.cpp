@@ -8,13 +8,13 @@ namespace {
 
 const std::array<QualityLevel, kLevelCount>& Table() {
     static const std::array<QualityLevel, kLevelCount> table{{
-        {"Fastest", 250, 0.25f, false, 512, 0, 0.5f},
-        {"Fast", 400, 0.4f, false, 512, 0, 0.7f},
-        {"Simple", 600, 0.6f, false, 1024, 0, 0.85f},
-        {"Good", 900, 0.8f, true, 1024, 2, 1.0f},
-        {"Beautiful", 1400, 1.0f, true, 2048, 4, 1.4f},
-        {"Fantastic", 2000, 1.0f, true, 4096, 4, 2.0f},
-        {"Automatic", 900, 0.8f, true, 1024, 2, 1.0f},
+        {"Fastest", 250, 0.25f, false, 512, 0, 0.5f, 0.7f},
+        {"Fast", 400, 0.4f, false, 512, 0, 0.7f, 0.8f},
+        {"Simple", 600, 0.6f, false, 1024, 0, 0.85f, 1},
+        {"Good", 900, 0.8f, true, 1024, 2, 1.0f, 1},
+        {"Beautiful", 1400, 1.0f, true, 2048, 4, 1.4f, 1},
+        {"Fantastic", 2000, 1.0f, true, 4096, 4, 2.0f, 1},
+        {"Automatic", 900, 0.8f, true, 1024, 2, 1.0f, 1},
     }};
     return table;
 }

@@ -14,6 +14,8 @@ struct QualityLevel {
     int shadowResolution;  // texels per side of the shadow map
     int antiAliasing;      // multisample count: 0 (off), 2, 4 or 8
     float terrainDetail;   // multiplies the distances at which terrain chunks get coarser
+    float renderScale;     // share of the screen's width and height the 3D scene is drawn at,
+                           // then stretched to the screen; the UI is always drawn at full size
 };
 
 namespace QualitySettings {

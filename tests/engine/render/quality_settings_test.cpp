@@ -37,6 +37,19 @@ TEST_F(QualityTest, HigherLevelsNeverDrawLessAndShadowsStartAtThree) {
         EXPECT_GE(q.particleBudget, below.particleBudget) << level;
         EXPECT_GE(q.antiAliasing, below.antiAliasing) << level;
         EXPECT_GE(q.terrainDetail, below.terrainDetail) << level;
+        EXPECT_GE(q.renderScale, below.renderScale) << level;
+    }
+}
+
+TEST_F(QualityTest, OnlyTheTwoLowestLevelsTradeResolution) {
+    for (int level = 0; level < QualitySettings::kLevelCount; ++level) {
+        float scale = QualitySettings::Level(level).renderScale;
+        if (level < 2) {
+            EXPECT_GE(scale, 0.5f) << level;
+            EXPECT_LT(scale, 1) << level;
+        } else {
+            EXPECT_EQ(scale, 1) << level;
+        }
     }
 }
 

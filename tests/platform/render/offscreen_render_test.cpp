@@ -179,6 +179,29 @@ TEST_F(OffscreenRenderTest, MultisamplingNeverExceedsTheRequestAndIsOffOnASoftwa
     }
 }
 
+TEST_F(OffscreenRenderTest, TheLowestLevelsDrawTheSceneSmallerAndStretchItToTheScreen) {
+    Camera* camera = MakeCamera({0, 0, -6}, {0, 0, 0});
+    camera->clearFlags = Camera::ClearFlags::SolidColor;
+    camera->backgroundColor = Color::black;
+    MakeBox({0, 0, 0}, {2, 2, 2}, {0.9f, 0.1f, 0.1f, 1})->material.unlit = true;
+    for (int level : {0, 1, 3}) {
+        SCOPED_TRACE(level);
+        QualitySettings::SetQualityLevel(level);
+        Picture p = Shoot("scale");
+        float scale = QualitySettings::Level(level).renderScale;
+        EXPECT_EQ(view->renderer().sceneWidth(), static_cast<int>(std::lround(kWidth * scale)));
+        EXPECT_EQ(view->renderer().sceneHeight(), static_cast<int>(std::lround(kHeight * scale)));
+        ASSERT_EQ(p.width, kWidth);
+        ASSERT_EQ(p.height, kHeight);
+        // The box stays where it was, filling the middle; the corners stay black.
+        const unsigned char* centre = p.At(kWidth / 2, kHeight / 2);
+        EXPECT_GT(centre[0], 150);
+        EXPECT_LT(centre[1], 60);
+        EXPECT_LT(p.Luminance(2, 2), 5);
+        EXPECT_LT(p.Luminance(kWidth - 3, kHeight - 3), 5);
+    }
+}
+
 TEST_F(OffscreenRenderTest, AFrameWithoutACameraIsNotMultisampled) {
     QualitySettings::SetQualityLevel(5);
     RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
