@@ -69,6 +69,10 @@ inline int RoundToInt(float f) {
 
 // Wraps t into [0, length].
 inline float Repeat(float t, float length) {
+    // Already in range, as angles mostly are: the quotient floors to 0, so skip the division.
+    // Adding +0 turns -0 into +0, as the full form does.
+    if (t >= 0.0f && t < length)
+        return t + 0.0f;
     return Clamp(t - std::floor(t / length) * length, 0.0f, length);
 }
 // Goes 0 -> length -> 0 as t runs over each 2 * length.

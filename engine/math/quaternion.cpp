@@ -170,8 +170,8 @@ float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
     return 2.0f * std::atan2(v, std::fabs(d.w)) * Mathf::Rad2Deg;
 }
 
-Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
-    Quaternion from = Normalize(a), to = Normalize(b);
+Quaternion Quaternion::SlerpUnits(const Quaternion& from, const Quaternion& unit_to, float t) {
+    Quaternion to = unit_to;
     float d = Dot(from, to);
     if (d < 0.0f) {
         to = {-to.x, -to.y, -to.z, -to.w};

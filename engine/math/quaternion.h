@@ -58,7 +58,12 @@ struct Quaternion {
     static Quaternion Slerp(const Quaternion& a, const Quaternion& b, float t) {
         return SlerpUnclamped(a, b, Mathf::Clamp01(t));
     }
-    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t);
+    static Quaternion SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+        return SlerpUnits(Normalize(a), Normalize(b), t);
+    }
+    // SlerpUnclamped of two rotations already normalised by Normalize, for callers that keep
+    // them: the same result without normalising them again.
+    static Quaternion SlerpUnits(const Quaternion& from, const Quaternion& to, float t);
     static Quaternion Lerp(const Quaternion& a, const Quaternion& b, float t) {
         return LerpUnclamped(a, b, Mathf::Clamp01(t));
     }

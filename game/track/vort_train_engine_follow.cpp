@@ -27,6 +27,16 @@ float WrapDegrees(float degrees) {
 
 }  // namespace
 
+const Quaternion& PathFollower::ForwardTurn::Of(float roll) {
+    // By value: -0 and +0 turn apart in the sign of a zero.
+    if (!valid || roll != degrees || std::signbit(roll) != std::signbit(degrees)) {
+        degrees = roll;
+        turn = AboutForward(roll);
+        valid = true;
+    }
+    return turn;
+}
+
 void PathFollower::SetWaypointIndex(int32_t index) {
     waypointIndex_ = index;
     waypointNext = NextSample(Path(), index);
@@ -83,10 +93,12 @@ void PathFollower::OrientAlongPath(int32_t direction) {
     const float roll = BodyRoll();
     // Both ends share the body's roll, which leaves the blend's forward axis alone: blend the
     // headings, read the blend's pitch and yaw, and put the roll back on.
-    Quaternion heading = Quaternion::Slerp(segment_start_.Of(targetRotation),
-                                           segment_end_.Of(ItemAt(path, waypointNext).rotation),
-                                           position / ItemAt(path, waypointIndex_).distance);
-    const Quaternion turn = AboutForward(roll);
+    // The start first: on a new segment it takes over the heading that ended the last one.
+    const Quaternion& from = headings_.Start(targetRotation);
+    const Quaternion& to = headings_.End(ItemAt(path, waypointNext).rotation);
+    const float across = position / ItemAt(path, waypointIndex_).distance;
+    Quaternion heading = Quaternion::SlerpUnits(from, to, engine::Mathf::Clamp01(across));
+    const Quaternion turn = body_turn_.Of(roll);
     slerp = heading * turn;
     Vector2 blended = heading.PitchYaw();
     dir = Vector3{blended.x, blended.y, roll};
@@ -139,7 +151,7 @@ bool PathFollower::SmoothRoll(float speed, float dt, const RollSettings& setting
     center_roll_ = target_roll;
     // The body swings towards the reference about its forward axis too.
     float roll = blend(body_roll, target_roll, settings.rotationDamping * dt);
-    SetBody(yaw_pitch * AboutForward(roll), roll);
+    SetBody(yaw_pitch * body_turn_.Of(roll), roll);
     return RollBeyondLimit(roll, settings.maxStableAngle);
 }
 

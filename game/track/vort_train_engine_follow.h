@@ -88,7 +88,16 @@ class PathFollower : public engine::Component {
 
     int32_t waypointIndex_ = 0;
     // The headings of the segment's two samples, worked out once per segment.
-    HeadingMemo segment_start_, segment_end_;
+    SegmentHeadings headings_;
+    // The turn about the forward axis by the body's roll: the step that sets a roll turns the
+    // body by it, and the next step starts from it.
+    struct ForwardTurn {
+        float degrees = 0;
+        engine::Quaternion turn = engine::Quaternion::identity;
+        bool valid = false;
+        const engine::Quaternion& Of(float roll);
+    };
+    ForwardTurn body_turn_;
     engine::Quaternion body_rotation_ = engine::Quaternion::identity;
     float body_roll_ = 0;
     bool body_set_ = false;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cfloat>
 #include <vector>
 
@@ -73,6 +75,14 @@ TEST(MathfTest, RepeatAndPingPongFoldTimeIntoARange) {
     EXPECT_FLOAT_EQ(Mathf::Repeat(-10, 360), 350);
     EXPECT_FLOAT_EQ(Mathf::Repeat(720, 360), 0);
     EXPECT_FLOAT_EQ(Mathf::Repeat(2.5f, 1), 0.5f);
+    // A value already in range comes back as it is, to the bit, even just below the length;
+    // -0 comes back as +0, as from a value out of range.
+    const float just_below = std::nextafter(360.0f, 0.0f);
+    EXPECT_EQ(Mathf::Repeat(just_below, 360), just_below);
+    EXPECT_EQ(Mathf::Repeat(123.456f, 360), 123.456f);
+    EXPECT_EQ(Mathf::Repeat(360, 360), 0.0f);
+    EXPECT_FALSE(std::signbit(Mathf::Repeat(-0.0f, 360)));
+    EXPECT_FALSE(std::signbit(Mathf::Repeat(-360.0f, 360)));
     EXPECT_FLOAT_EQ(Mathf::PingPong(1.5f, 2), 1.5f);
     EXPECT_FLOAT_EQ(Mathf::PingPong(3, 2), 1);
     EXPECT_FLOAT_EQ(Mathf::PingPong(4, 2), 0);

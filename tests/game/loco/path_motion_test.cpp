@@ -108,5 +108,48 @@ TEST_F(PathMotionTest, WagonsKeepTheirArcGapsRoundACurve) {
     EXPECT_TRUE(second.transform().position().ApproxEquals(expected, 1e-4f));
 }
 
+// The heading each step blends is worked out afresh from the segment's two samples, whichever way
+// the convoy crosses the segments: the samples' own rolls are left out, their pitch and yaw kept.
+TEST_F(PathMotionTest, EveryVehicleBlendsTheHeadingsOfTheSamplesAroundIt) {
+    constexpr int kCount = 30;
+    path = loco_fixtures::Circle(kCount, 45);
+    for (int i = 0; i < kCount; ++i) {
+        Vector3 angles = path[static_cast<size_t>(i)].rotation.EulerAngles();
+        float wave = std::sin(0.7f * static_cast<float>(i));
+        path[static_cast<size_t>(i)].rotation = Quaternion::Euler(3 * wave, angles.y, 5 * wave);
+    }
+    auto heading = [&](int32_t sample) {
+        Vector3 angles = path[static_cast<size_t>(sample)].rotation.EulerAngles();
+        return Quaternion::Euler(angles.x, angles.y, 0);
+    };
+    VortTrainEngine& loco = Spawn(12, 0);
+    Couple(10, 3);
+    Couple(8, 6);
+    Controls(0, 0);
+    loco.stability = 1e4f;  // fast round a tight circle without tipping
+    const float travel = SpeedToTravel(0.8f);
+    int crossings = 0;
+    for (int n = 0; n < 400; ++n) {
+        int32_t before = loco.waypointIndex();
+        // Forward over a dozen segments, then back over them and beyond.
+        loco.speed = n < 150 ? travel : -travel;
+        Step();
+        crossings += loco.waypointIndex() != before;
+        for (const PathFollower* v : {static_cast<const PathFollower*>(&loco),
+                                      static_cast<const PathFollower*>(loco.convoy[0]),
+                                      static_cast<const PathFollower*>(loco.convoy[1])}) {
+            int32_t i = v->waypointIndex();
+            Quaternion blend =
+                Quaternion::Slerp(heading(i), heading(v->waypointNext),
+                                  v->position / path[static_cast<size_t>(i)].distance);
+            Vector3 expected = blend.EulerAngles();
+            ASSERT_NEAR(engine::Mathf::DeltaAngle(v->dir.x, expected.x), 0, 1e-3f) << n;
+            ASSERT_NEAR(engine::Mathf::DeltaAngle(v->dir.y, expected.y), 0, 1e-3f) << n;
+        }
+    }
+    EXPECT_GT(crossings, 30);
+    EXPECT_TRUE(loco.IsEnabled()) << "the convoy ran the whole way";
+}
+
 }  // namespace
 }  // namespace railmoor
