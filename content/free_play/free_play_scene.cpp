@@ -139,7 +139,7 @@ std::vector<engine::SceneStep> RailwayWorldSteps(SharedWorld world) {
         [world](Scene& scene) {
             if (!*world)
                 return;
-            BuildTrackBed(scene, (*world)->line);
+            BuildTrackBed(scene, *(*world)->bed);
             SetHouseFilmRoute((*world)->line);
         },
         [world](Scene& scene) {

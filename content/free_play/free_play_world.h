@@ -18,11 +18,15 @@ namespace railmoor {
 class CitieManager;
 class RailwayController;
 class SpotLightController;
+struct TrackBedParts;
 
 struct FreePlayWorld {
     RailwayWorld world;
     TrainPath path;
     TrackLine line{TrainPath{}};
+    // The line's ballast, rails and sleepers, made once: every load of a scene on the line lays
+    // the same meshes.
+    std::shared_ptr<const TrackBedParts> bed;
 };
 
 // The world read from the packaged resources now; null, after one error line naming the
@@ -34,6 +38,8 @@ std::shared_ptr<const FreePlayWorld> PackagedFreePlayWorld();
 void BuildSky(engine::Scene& scene);
 // The heightfield, with the ground dug out of the tunnels' mouths so that the bores are open.
 void BuildGround(engine::Scene& scene, const FreePlayWorld& world);
+std::shared_ptr<const TrackBedParts> MakeTrackBed(const TrackLine& line);
+void BuildTrackBed(engine::Scene& scene, const TrackBedParts& bed);
 void BuildTrackBed(engine::Scene& scene, const TrackLine& line);
 void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world);
 void BuildBridges(engine::Scene& scene, const FreePlayWorld& world);

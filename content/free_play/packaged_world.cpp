@@ -21,6 +21,7 @@ std::shared_ptr<const FreePlayWorld> LoadFreePlayWorld() {
     if (result->path.empty())
         return nullptr;  // the path's reader has said why
     result->line = TrackLine(result->path);
+    result->bed = MakeTrackBed(result->line);
     return result;
 }
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -68,37 +69,64 @@ std::shared_ptr<engine::Mesh> SleeperTop(const Vector3& size) {
 
 }  // namespace
 
-void BuildTrackBed(engine::Scene& scene, const TrackLine& line) {
+struct TrackBedParts {
+    struct Piece {
+        std::shared_ptr<engine::Mesh> ballast;
+        std::array<std::shared_ptr<engine::Mesh>, 2> rails;
+    };
+    std::vector<Piece> pieces;
+    std::shared_ptr<engine::Mesh> sleeper, sleeperTop;
+    std::vector<engine::Matrix4x4> sleepers;
+};
+
+std::shared_ptr<const TrackBedParts> MakeTrackBed(const TrackLine& line) {
+    auto bed = std::make_shared<TrackBedParts>();
     if (line.empty())
-        return;
-    engine::GameObject* railway = scene.CreateObject("Railway");
-    const engine::Material ballast = Surface(engine::Color::FromRgba8(118, 112, 104), 0.05f);
-    const engine::Material steel = Surface(engine::Color::FromRgba8(120, 108, 96), 0.55f);
+        return bed;
     int pieces = std::max(1, static_cast<int>(std::ceil(line.length() / kPieceLength)));
     float piece_length = line.length() / static_cast<float>(pieces);
     for (int i = 0; i < pieces; ++i) {
         std::vector<Vector3> points =
             line.Stretch(static_cast<float>(i) * piece_length, piece_length, kProfileStep);
+        bed->pieces.push_back({engine::MeshBuilder::Extrude(Ballast(), points),
+                               {engine::MeshBuilder::Extrude(Rail(-1), points),
+                                engine::MeshBuilder::Extrude(Rail(1), points)}});
+    }
+    const Vector3 sleeper{2.6f, 0.16f, 0.26f};
+    bed->sleeper = engine::MeshBuilder::Box(sleeper);
+    bed->sleeperTop = SleeperTop(sleeper);
+    for (float d = 0; d < line.length(); d += parts::kSleeperSpacing) {
+        Vector3 at = line.PointAt(d) + Vector3{0, -0.25f, 0};
+        bed->sleepers.push_back(engine::Matrix4x4::TRS(
+            at, engine::Quaternion::LookRotation(line.DirectionAt(d)), Vector3::one));
+    }
+    return bed;
+}
+
+void BuildTrackBed(engine::Scene& scene, const TrackBedParts& bed) {
+    if (bed.pieces.empty())
+        return;
+    engine::GameObject* railway = scene.CreateObject("Railway");
+    const engine::Material ballast = Surface(engine::Color::FromRgba8(118, 112, 104), 0.05f);
+    const engine::Material steel = Surface(engine::Color::FromRgba8(120, 108, 96), 0.55f);
+    for (const TrackBedParts::Piece& part : bed.pieces) {
         engine::GameObject* piece = engine::CreateGameObject("TrackPiece", &railway->transform());
-        Piece(piece->transform(), "Ballast", engine::MeshBuilder::Extrude(Ballast(), points),
-              ballast, false);
-        for (float side : {-1.0f, 1.0f})
-            Piece(piece->transform(), "Rail", engine::MeshBuilder::Extrude(Rail(side), points),
-                  steel, true);
+        Piece(piece->transform(), "Ballast", part.ballast, ballast, false);
+        for (const auto& rail : part.rails)
+            Piece(piece->transform(), "Rail", rail, steel, true);
     }
     auto* sleepers = engine::CreateGameObject("Sleepers", &railway->transform())
                          ->AddComponent<engine::InstancedMeshRenderer>();
-    const Vector3 sleeper{2.6f, 0.16f, 0.26f};
-    sleepers->mesh = engine::MeshBuilder::Box(sleeper);
-    sleepers->farLevels.push_back({SleeperTop(sleeper), kDistantSleepers});
+    sleepers->mesh = bed.sleeper;
+    sleepers->farLevels.push_back({bed.sleeperTop, kDistantSleepers});
     sleepers->material = Surface(engine::Color::FromRgba8(86, 70, 56), 0.1f);
     sleepers->castShadows = false;
-    for (float d = 0; d < line.length(); d += parts::kSleeperSpacing) {
-        Vector3 at = line.PointAt(d) + Vector3{0, -0.25f, 0};
-        sleepers->matrices.push_back(engine::Matrix4x4::TRS(
-            at, engine::Quaternion::LookRotation(line.DirectionAt(d)), Vector3::one));
-    }
+    sleepers->matrices = bed.sleepers;
     sleepers->MarkModified();
+}
+
+void BuildTrackBed(engine::Scene& scene, const TrackLine& line) {
+    BuildTrackBed(scene, *MakeTrackBed(line));
 }
 
 }  // namespace railmoor
