@@ -54,6 +54,18 @@ void Piece(engine::Transform& parent, const char* name, std::shared_ptr<engine::
     object->AddComponent<engine::MeshRenderer>(std::move(mesh), material)->castShadows = shadows;
 }
 
+// From this far on (times the quality level's detail factor) a sleeper's sides are under a
+// pixel high: its top face alone looks the same, at a sixth of the triangles.
+constexpr float kDistantSleepers = 120;
+
+std::shared_ptr<engine::Mesh> SleeperTop(const Vector3& size) {
+    auto top = engine::MeshBuilder::Plane(size.x, size.z);
+    for (Vector3& p : top->positions)
+        p.y += size.y / 2;
+    top->RecalculateBounds();
+    return top;
+}
+
 }  // namespace
 
 void BuildTrackBed(engine::Scene& scene, const TrackLine& line) {
@@ -76,7 +88,9 @@ void BuildTrackBed(engine::Scene& scene, const TrackLine& line) {
     }
     auto* sleepers = engine::CreateGameObject("Sleepers", &railway->transform())
                          ->AddComponent<engine::InstancedMeshRenderer>();
-    sleepers->mesh = engine::MeshBuilder::Box({2.6f, 0.16f, 0.26f});
+    const Vector3 sleeper{2.6f, 0.16f, 0.26f};
+    sleepers->mesh = engine::MeshBuilder::Box(sleeper);
+    sleepers->farLevels.push_back({SleeperTop(sleeper), kDistantSleepers});
     sleepers->material = Surface(engine::Color::FromRgba8(86, 70, 56), 0.1f);
     sleepers->castShadows = false;
     for (float d = 0; d < line.length(); d += parts::kSleeperSpacing) {

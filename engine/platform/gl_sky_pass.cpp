@@ -37,11 +37,15 @@ SkyPass::~SkyPass() {
 
 bool SkyPass::Initialize() {
     glGenVertexArrays(1, &vao_);  // the triangle comes from the vertex index alone
-    cloud_noise_ = UploadCloudNoise();
     return shader_.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment);
 }
 
 void SkyPass::Draw(const Matrix4x4& rotationOnly, const SceneLighting& l) {
+    // Made for the first sky drawn rather than at start-up: the loading screen shows no sky,
+    // and the noise with its mipmaps (on a software renderer, a shader compiled to make them)
+    // took a quarter of a second before the first frame.
+    if (!cloud_noise_)
+        cloud_noise_ = UploadCloudNoise();
     shader_.Use();
     shader_.Set("u_inverseViewProjection", rotationOnly.Inverse());
     shader_.Set("u_skyTop", l.skyTop);

@@ -1,7 +1,7 @@
 #pragma once
 // The sky behind everything: a gradient from the ground through the horizon to the top, the
-// sun's disc and glow, the moon and stars at night, clouds from a tiling noise texture made at
-// start-up, and fog thickening towards the horizon.
+// sun's disc and glow, the moon and stars at night, clouds from a tiling noise texture made when
+// the sky is first drawn, and fog thickening towards the horizon.
 #include <epoxy/gl.h>
 
 #include "engine/math/matrix4x4.h"

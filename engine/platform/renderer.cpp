@@ -102,6 +102,11 @@ void Renderer::SetBaseState() const {
 void Renderer::Render(int width, int height) {
     if (width <= 0 || height <= 0)
         return;
+    // A software rasteriser bins the next frame while its threads still draw the last one,
+    // holding two frames of triangles (20 MB in free play). Waiting for the last frame first
+    // costs offscreen runs about 2% of their speed.
+    if (software_)
+        glFinish();
     RenderStats& stats = RenderStats::last();
     stats = RenderStats{};
     stats.drawnFrame = Time::frameCount();

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
 #include "engine/platform/drawn_window.h"
@@ -79,13 +81,17 @@ class OffscreenRenderTest : public ::testing::Test {
 
     // Runs a few frames, the last one captured, and reads the file back.
     Picture Shoot(const std::string& name) {
-        auto path = std::filesystem::path(::testing::TempDir()) / ("railmoor_" + name + ".png");
+        // The process id keeps runs from other checkouts on this machine off each other's pictures.
+        auto path = std::filesystem::path(::testing::TempDir()) /
+                    ("railmoor_" + name + "_" + std::to_string(::getpid()) + ".png");
         std::filesystem::remove(path);
         RunLoop(runtime, &view->window(), 2, Pacing::FixedSteps);
         ScreenCapture::CaptureScreenshot(path.string());
         RunLoop(runtime, &view->window(), 1, Pacing::FixedSteps);
         EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-        return Picture::Read(path);
+        Picture picture = Picture::Read(path);
+        std::filesystem::remove(path);
+        return picture;
     }
 
     Runtime runtime;
@@ -238,7 +244,8 @@ TEST_F(OffscreenRenderTest, CamerasDrawIntoTheirOwnPartOfTheScreenInDepthOrder) 
 }
 
 TEST_F(OffscreenRenderTest, TexturesComeFromTheAssetsFolder) {
-    auto root = std::filesystem::path(::testing::TempDir()) / "railmoor_assets";
+    auto root = std::filesystem::path(::testing::TempDir()) /
+                ("railmoor_assets_" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "textures");
     std::vector<unsigned char> teal;
     for (int i = 0; i < 4 * 4; ++i)
@@ -255,6 +262,7 @@ TEST_F(OffscreenRenderTest, TexturesComeFromTheAssetsFolder) {
     object->AddComponent<MeshRenderer>(MeshBuilder::Box({4, 4, 0.1f}), painted);
     Picture p = Shoot("texture");
     Resources::SetRoot(previous);
+    std::filesystem::remove_all(root);
     const unsigned char* px = p.At(kWidth / 2, kHeight / 2);
     EXPECT_GT(px[1], px[0] + 80) << "teal, not the white of a missing texture";
     EXPECT_GT(px[2], px[0] + 80);
@@ -426,7 +434,8 @@ TEST_F(OffscreenRenderTest, EveryFogModeTintsTheFarBall) {
         SCOPED_TRACE(static_cast<int>(c.mode) + (c.fog ? 1 : 0) * 10);
         settings.fog = c.fog;
         settings.fogMode = c.mode;
-        const unsigned char* px = Shoot("fog").At(kWidth / 2, kHeight / 2);
+        Picture picture = Shoot("fog");
+        const unsigned char* px = picture.At(kWidth / 2, kHeight / 2);
         if (c.fog)
             EXPECT_GT(int{px[2]}, px[0] + 100) << int{px[0]} << "," << int{px[2]};
         else
