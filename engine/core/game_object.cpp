@@ -90,6 +90,14 @@ bool GameObject::SendMessage(std::string_view method) {
     return handled;
 }
 
+void GameObject::SetName(std::string name) {
+    if (name == name_)
+        return;
+    scene_->Unindex(*this, name_);
+    name_ = std::move(name);
+    scene_->Index(*this);
+}
+
 GameObject* GameObject::Find(std::string_view name_or_path) {
     for (Scene* scene : LoadedScenes()) {
         if (GameObject* found = scene->Find(name_or_path))

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -41,10 +42,24 @@ class Scene {
     void Adopt(GameObject& root);
     std::unique_ptr<GameObject> Release(GameObject& object);
     void RemoveDestroyed();
+    // The name index: each name's objects in creation order, kept as objects come, go, move
+    // between scenes and are renamed, so a look-up by name costs what it finds.
+    void Index(GameObject& object);
+    void Unindex(GameObject& object, const std::string& name);
+    const std::vector<GameObject*>* Named(std::string_view name) const;
+
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view name) const {
+            return std::hash<std::string_view>{}(name);
+        }
+    };
 
     std::string name_;
     int build_index_;
     bool live_ = false;
+    // Before the objects, so it outlives them while they are freed.
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> by_name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
 };
 

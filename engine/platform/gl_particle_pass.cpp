@@ -39,9 +39,11 @@ bool ParticlePass::Initialize() {
 void ParticlePass::Draw(const ViewInfo& view, const SceneLighting& lighting, TextureCache& textures,
                         RenderStats& stats) {
     std::vector<std::pair<float, ParticleSystem*>> systems;
-    for (ParticleSystem* s : ParticleSystem::allSystems())
+    for (ParticleSystem* s : ParticleSystem::allSystems()) {
+        s->CatchUp();  // the first frame drawn after a stretch of none
         if (s->particleCount() > 0)
             systems.emplace_back(Vector3::Distance(s->transform().position(), view.position), s);
+    }
     if (systems.empty())
         return;
     std::sort(systems.begin(), systems.end(),

@@ -8,11 +8,14 @@
 #include "engine/math/mathf.h"
 #include "engine/render/quality_settings.h"
 #include "engine/render/registry.h"
+#include "engine/render/render_stats.h"
 
 namespace engine {
 namespace {
 
 constexpr float kGravity = 9.81f;
+// Step of the make-up simulation when drawing starts after a stretch of nothing drawn.
+constexpr float kCatchUpStep = 1.0f / 30.0f;
 
 uint32_t NextSeed() {
     static uint32_t counter = 0x9e3779b9u;
@@ -33,7 +36,53 @@ void ParticleSystem::Awake() {
 }
 
 void ParticleSystem::Update() {
-    Simulate(Time::deltaTime());
+    const float dt = Time::deltaTime();
+    if (!RenderStats::DrawnLately()) {
+        if (dt > 0)
+            unsimulated_ += dt;
+    } else if (unsimulated_ > 0) {
+        unsimulated_ += std::max(dt, 0.0f);
+        CatchUp();
+    } else {
+        Simulate(dt);
+    }
+}
+
+void ParticleSystem::CatchUp() {
+    if (unsimulated_ <= 0)
+        return;
+    const double pending = unsimulated_;
+    unsimulated_ = 0;
+    // Only the last lifetime's emission is still alive: the rest moves the cycle on.
+    const double longest = static_cast<double>(LongestLifetime());
+    if (pending > longest) {
+        particles_.clear();
+        SkipCycle(pending - longest);
+    }
+    double left = std::min(pending, longest);
+    while (left > 0) {
+        const double dt = std::min(left, static_cast<double>(kCatchUpStep));
+        Simulate(static_cast<float>(dt));
+        left -= dt;
+    }
+}
+
+void ParticleSystem::SkipCycle(double dt) {
+    if (!playing_)
+        return;
+    const double end = static_cast<double>(cycle_time_) + dt;
+    if (end < static_cast<double>(duration)) {
+        cycle_time_ = static_cast<float>(end);
+    } else if (looping && duration > 0) {
+        cycle_time_ = static_cast<float>(std::fmod(end, static_cast<double>(duration)));
+    } else {
+        cycle_time_ = duration;
+        playing_ = false;
+    }
+}
+
+float ParticleSystem::LongestLifetime() const {
+    return std::max(startLifetime * (1 + std::max(startLifetimeRandomness, 0.0f)), 1e-4f);
 }
 void ParticleSystem::OnEnable() {
     Registry<ParticleSystem>::Add(this);
@@ -45,12 +94,14 @@ void ParticleSystem::OnDisable() {
 void ParticleSystem::Play() {
     if (playing_)
         return;
+    CatchUp();  // the stopped cycle's particles age first
     playing_ = true;
     cycle_time_ = 0;
     emission_debt_ = 0;
 }
 
 void ParticleSystem::Stop() {
+    CatchUp();
     playing_ = false;
 }
 
@@ -104,7 +155,14 @@ void ParticleSystem::Spawn() {
     particles_.push_back(p);
 }
 
+void ParticleSystem::Clear() {
+    SkipCycle(unsimulated_);
+    unsimulated_ = 0;
+    particles_.clear();
+}
+
 void ParticleSystem::Emit(int count) {
+    CatchUp();  // the new particles are born now, after the time counted so far
     int room = effectiveMaxParticles() - particleCount();
     for (int i = 0; i < std::min(count, room); ++i)
         Spawn();

@@ -1,7 +1,9 @@
 #pragma once
 // Particles simulated in the component's frame tick, drawn by the renderer as camera-facing
 // quads: smoke, steam, rain, snow, sparks. Emission goes along the shape's axis, the object's
-// local +y (a negative start speed emits the other way, as rain does).
+// local +y (a negative start speed emits the other way, as rain does). While nothing is drawn
+// (headless) the frame tick only counts the time; the first drawn frame makes up the last
+// particle lifetime of it, so the system looks as if it had run all along.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -73,7 +75,7 @@ class ParticleSystem : public Component {
     void Play();
     // Stops emitting; living particles run out their lives.
     void Stop();
-    void Clear() { particles_.clear(); }
+    void Clear();
     void Emit(int count);
     bool isPlaying() const { return playing_; }
     int particleCount() const { return static_cast<int>(particles_.size()); }
@@ -83,6 +85,8 @@ class ParticleSystem : public Component {
 
     // Advances by dt seconds: ageing, motion, then emission.
     void Simulate(float dt);
+    // Simulates the time the frame ticks have counted but not simulated.
+    void CatchUp();
 
     float SizeOf(const Particle& p) const;
     Color ColorOf(const Particle& p) const;
@@ -101,12 +105,17 @@ class ParticleSystem : public Component {
     void Spawn();
     void AdvanceCycle(float dt);
     void FireBursts(float from, float to);
+    // Moves the emission cycle on by dt seconds without emitting.
+    void SkipCycle(double dt);
+    // Longest a particle can live, seconds.
+    float LongestLifetime() const;
 
     std::vector<Particle> particles_;
     bool playing_ = false;
     float cycle_time_ = 0;
     double emission_debt_ = 0;
     uint32_t rng_ = 0;
+    double unsimulated_ = 0;  // seconds counted while nothing was drawn
 };
 
 }  // namespace engine

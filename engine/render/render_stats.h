@@ -15,6 +15,10 @@ struct RenderStats {
     int64_t drawnFrame = -1;
 
     static RenderStats& last();
+    // Whether a frame was drawn within the last `kDrawnLatelyFrames` frames: work whose only
+    // result is a picture (particles, gaits, far followers) waits while nothing is drawn.
+    static constexpr int64_t kDrawnLatelyFrames = 30;
+    static bool DrawnLately();
 };
 
 }  // namespace engine

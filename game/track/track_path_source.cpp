@@ -1,5 +1,6 @@
 #include "game/track/track_path_source.h"
 
+#include <map>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -13,16 +14,35 @@
 namespace railmoor {
 namespace {
 
+// The last sound text read from each source and its path: every spawn reads the same track
+// again, and parsing it is most of a spawn's loading.
+struct ReadText {
+    std::string text;
+    TrainPath path;
+};
+std::map<std::string, ReadText, std::less<>>& LastRead() {
+    static std::map<std::string, ReadText, std::less<>> last;
+    return last;
+}
+
 // The path in a text, or nothing with the reason in `error`; values put right are logged in one
-// line naming the source.
+// line naming the source (each time: only texts that needed nothing put right are kept).
 std::optional<TrainPath> ReadPath(std::string_view text, std::string_view source,
                                   std::string& error) {
+    auto last = LastRead().find(source);
+    if (last != LastRead().end() && last->second.text == text)
+        return last->second.path;
     std::string repaired;
     auto holder = ParseTrainPath(text, error, &repaired);
     if (!holder)
         return std::nullopt;
-    if (!repaired.empty())
+    if (!repaired.empty()) {
         engine::log::Error(std::string(source) + ": " + repaired);
+        return std::move(holder->waypoints);
+    }
+    ReadText& kept = LastRead()[std::string(source)];
+    kept.text = text;
+    kept.path = holder->waypoints;
     return std::move(holder->waypoints);
 }
 

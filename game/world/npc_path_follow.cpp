@@ -25,15 +25,9 @@ constexpr int kShortestCruise = 8;
 // Steps between looks for a camera coming near (half a second at the usual rate).
 constexpr int kCameraCheckSteps = 25;
 
-// Frames a drawing may lie back and still count: the looks come only every half second.
-constexpr int64_t kDrawnFrames = 30;
-
 // Where nothing is drawn (headless) no camera sees anything.
 bool SeenByADrawnCamera(const engine::Vector3& at) {
-    const int64_t drawn = engine::RenderStats::last().drawnFrame, now = engine::Time::frameCount();
-    if (drawn < 0 || drawn > now || drawn < now - kDrawnFrames)
-        return false;
-    return InSightOfACamera(at);
+    return engine::RenderStats::DrawnLately() && InSightOfACamera(at);
 }
 
 }  // namespace

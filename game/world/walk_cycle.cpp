@@ -6,6 +6,7 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/math/quaternion.h"
+#include "engine/render/render_stats.h"
 #include "game/world/npc_path_follow.h"
 
 namespace railmoor {
@@ -26,6 +27,12 @@ void WalkCycle::LateUpdate() {
     const float dt = engine::Time::deltaTime();
     if (dt <= 0)
         return;
+    // While nothing is drawn no camera sees it: the first drawn frame looks again.
+    if (!engine::RenderStats::DrawnLately()) {
+        inSight_ = false;
+        sightCheckIn_ = 0;
+        return;
+    }
     // Out of sight only the countdown to the next look runs: most of the towns' walkers are.
     if (--sightCheckIn_ <= 0) {
         sightCheckIn_ = kSightCheckFrames;

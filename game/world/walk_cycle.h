@@ -3,8 +3,8 @@
 // legs swing about the hips, the arms against them, and the body sinks as the legs spread, so
 // the feet keep to the ground and keep pace with it at any speed. Standing still, the limbs come
 // together again within a fraction of a second; while time stands still the pose is kept. Out
-// of every camera's sight (`NPCPathFollow::kSightDistance`) nothing is worked out. The frame
-// allocates nothing.
+// of every camera's sight (`NPCPathFollow::kSightDistance`), or while nothing is drawn, nothing
+// is worked out. The frame allocates nothing.
 #include "engine/core/component.h"
 #include "engine/math/vector3.h"
 

@@ -3,11 +3,13 @@
 
 #include <cmath>
 
+#include "engine/core/time.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/render_settings.h"
+#include "engine/render/render_stats.h"
 #include "engine/sky/sky.h"
 #include "game/track/button_light.h"
 #include "game/world/weather_controller.h"
@@ -21,6 +23,7 @@ class WeatherSceneTest : public GameTest {
     ~WeatherSceneTest() override {
         engine::Sky::OverrideStartHour(std::nullopt);
         WeatherController::OverrideStartWeather(std::nullopt);
+        engine::RenderStats::last().drawnFrame = -1;
     }
     static std::vector<engine::Light*> runtime_lights() {
         auto* locomotive = engine::FindObjectOfType<VortTrainEngine>();
@@ -36,7 +39,10 @@ class WeatherSceneTest : public GameTest {
 
 TEST_F(WeatherSceneTest, HeavyRainFallsRoundTheCameraUnderOvercastCloud) {
     Start(12, WeatherType::heavyRain);
-    Frames(60);
+    for (int i = 0; i < 60; ++i) {  // drawn, or the rain waits for the first drawn frame
+        engine::RenderStats::last().drawnFrame = engine::Time::frameCount();
+        Frames(1);
+    }
     auto effects = engine::GameObject::FindGameObjectsWithTag(kWeatherTag);
     ASSERT_EQ(effects.size(), 1u);
     engine::Camera* camera = engine::Camera::main();

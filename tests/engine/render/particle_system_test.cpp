@@ -2,9 +2,11 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/runtime.h"
+#include "engine/core/time.h"
 #include "engine/render/particle_presets.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/quality_settings.h"
+#include "engine/render/render_stats.h"
 
 using namespace engine;
 
@@ -16,7 +18,10 @@ constexpr float kStep = 1.0f / 64.0f;
 class ParticleTest : public ::testing::Test {
   protected:
     void SetUp() override { QualitySettings::SetQualityLevel(5); }  // a budget of 1
-    void TearDown() override { QualitySettings::Reset(); }
+    void TearDown() override {
+        QualitySettings::Reset();
+        RenderStats::last().drawnFrame = -1;
+    }
 
     // A quiet system: nothing emitted until the test says so.
     ParticleSystem* Make() {
@@ -196,4 +201,51 @@ TEST_F(ParticleTest, PresetsMoveTheWayTheirWeatherDoes) {
     ApplyParticlePreset(*sparks, ParticlePreset::Sparks);
     EXPECT_EQ(sparks->blend, BlendMode::Additive) << "sparks glow";
     EXPECT_GT(sparks->gravityModifier, 0) << "and fall";
+}
+
+// Headless nothing is simulated; the first drawn frame makes up the time, so the system then
+// looks as one that ran every frame does: as many particles, all young enough, the cycle as far.
+TEST_F(ParticleTest, WhileNothingIsDrawnTheTimeIsCountedAndMadeUpWhenDrawingStarts) {
+    struct Case {
+        bool looping;
+        float duration, lifetime, headless_seconds;
+    };
+    for (Case c : {Case{true, 5, 2, 12}, Case{true, 5, 4, 1.5f}, Case{false, 3, 1, 10},
+                   Case{false, 6, 2, 5}}) {
+        SCOPED_TRACE(testing::Message() << c.looping << " " << c.headless_seconds);
+        ParticleSystem* ticked = Make();
+        ParticleSystem* stepped = Make();  // left asleep, stepped by hand every frame
+        for (ParticleSystem* s : {ticked, stepped}) {
+            s->emissionRate = 10;
+            s->looping = c.looping;
+            s->duration = c.duration;
+            s->startLifetime = c.lifetime;
+            s->bursts = {{0.5f, 4}};
+        }
+        ticked->gameObject().SetActive(true);
+        stepped->Play();
+        const auto frames = static_cast<int>(c.headless_seconds / kStep);
+        for (int i = 0; i < frames; ++i) {
+            runtime.Frame(kStep);
+            stepped->Simulate(kStep);
+        }
+        EXPECT_EQ(ticked->particleCount(), 0) << "nothing simulated headless";
+        RenderStats::last().drawnFrame = Time::frameCount();
+        runtime.Frame(kStep);
+        stepped->Simulate(kStep);
+        EXPECT_NEAR(ticked->particleCount(), stepped->particleCount(), 1);
+        EXPECT_EQ(ticked->isPlaying(), stepped->isPlaying());
+        for (const Particle& p : ticked->particles())
+            EXPECT_LT(p.age, c.lifetime);
+        // From then on both go step for step.
+        for (int i = 0; i < 64; ++i) {
+            RenderStats::last().drawnFrame = Time::frameCount();
+            runtime.Frame(kStep);
+            stepped->Simulate(kStep);
+        }
+        EXPECT_NEAR(ticked->particleCount(), stepped->particleCount(), 1);
+        RenderStats::last().drawnFrame = -1;
+        DestroyImmediate(&ticked->gameObject());
+        DestroyImmediate(&stepped->gameObject());
+    }
 }

@@ -167,6 +167,37 @@ TEST(TrackPathResourceTest, LoadsTheResourceAndReportsABadOne) {
     engine::Resources::UnregisterText(kWaypointsResource);
 }
 
+// Each spawn loads the track again; a text read before gives the path it gave then, and any
+// change to the text is read afresh.
+TEST(TrackPathResourceTest, ATextReadBeforeGivesTheSamePathAndAChangedOneIsReadAgain) {
+    TrainPath path(4);
+    for (size_t i = 0; i < path.size(); ++i) {
+        path[i].distance = 2 + static_cast<float>(i);
+        path[i].position = {static_cast<float>(i), 1, 0};
+    }
+    const std::string text = WriteTrainPath({path});
+    engine::Resources::RegisterText(kWaypointsResource, text);
+    const TrainPath first = LoadTrackPath();
+    ASSERT_EQ(first.size(), 4u);
+    for (int again = 0; again < 2; ++again) {
+        const TrainPath same = LoadTrackPath();
+        ASSERT_EQ(same.size(), first.size());
+        for (size_t i = 0; i < same.size(); ++i) {
+            EXPECT_EQ(same[i].distance, first[i].distance);
+            EXPECT_EQ(same[i].position, first[i].position);
+        }
+    }
+    path.pop_back();
+    path.back().distance = 7;
+    engine::Resources::RegisterText(kWaypointsResource, WriteTrainPath({path}));
+    const TrainPath changed = LoadTrackPath();
+    ASSERT_EQ(changed.size(), 3u);
+    EXPECT_EQ(changed.back().distance, 7);
+    engine::Resources::RegisterText(kWaypointsResource, text);
+    EXPECT_EQ(LoadTrackPath().size(), 4u) << "and back";
+    engine::Resources::UnregisterText(kWaypointsResource);
+}
+
 // Platform markers for the city with value 0 on the ring.
 void PlatformMarkers(float radius) {
     engine::GameObject* points = engine::CreateGameObject(kStationPointsName);

@@ -9,6 +9,7 @@
 #include "engine/core/time.h"
 #include "engine/math/mathf.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_stats.h"
 #include "game/world/walk_cycle.h"
 #include "tests/support/counting_allocator.h"
 
@@ -37,6 +38,13 @@ class WalkCycleTest : public ::testing::Test {
         camera->transform().SetPosition({5, 2, -10});
         camera->AddComponent<engine::Camera>();
     }
+    void TearDown() override { engine::RenderStats::last().drawnFrame = -1; }
+    // A frame after a drawn one, unless `drawn` is false.
+    void Frame(double seconds, bool drawn = true) {
+        if (drawn)
+            engine::RenderStats::last().drawnFrame = engine::Time::frameCount();
+        runtime.Frame(seconds);
+    }
     // Where the sole under a leg's pivot is.
     Vector3 Sole(const engine::Transform& leg) const {
         return leg.TransformPoint({0, -walk->legLength, 0});
@@ -50,7 +58,7 @@ class WalkCycleTest : public ::testing::Test {
         for (int i = 0; i < frames; ++i) {
             at.z += metres / static_cast<float>(frames);
             walk->transform().SetPosition(at);
-            runtime.Frame(frame);
+            Frame(frame);
             ASSERT_NEAR(Sole(*walk->leftLeg).y, 0, 1e-3f) << "frame " << i;
             ASSERT_NEAR(Sole(*walk->rightLeg).y, 0, 1e-3f) << "frame " << i;
             ASSERT_NEAR(engine::Quaternion::Angle(
@@ -86,7 +94,7 @@ class WalkCycleTest : public ::testing::Test {
 // The cycle follows the distance walked, not the frames: at every frame rate the walker is at
 // the same point of its cycle after the same walk.
 TEST_F(WalkCycleTest, TheStepsKeepPaceWithTheGroundAtAnyFrameRate) {
-    runtime.Frame(1.0 / 30);  // settles where it stands
+    Frame(1.0 / 30);  // settles where it stands
     for (int fps : {24, 30, 60, 144}) {
         SCOPED_TRACE(fps);
         Walk(2.1f, 1.4f, fps);  // one and a half strides
@@ -103,17 +111,17 @@ TEST_F(WalkCycleTest, TheStepsKeepPaceWithTheGroundAtAnyFrameRate) {
 }
 
 TEST_F(WalkCycleTest, StandingStillTheLimbsComeTogetherAndAPauseKeepsThePose) {
-    runtime.Frame(1.0 / 30);
+    Frame(1.0 / 30);
     Walk(1.75f, 1.4f, 30);  // a stride and a quarter: legs spread
     ASSERT_GT(Turned(*walk->leftLeg), 10);
     const engine::Quaternion spread = walk->leftLeg->localRotation();
     engine::Time::SetTimeScale(0);
     for (int i = 0; i < 30; ++i)
-        runtime.Frame(1.0 / 30);
+        Frame(1.0 / 30);
     EXPECT_EQ(walk->leftLeg->localRotation(), spread) << "time stands still";
     engine::Time::SetTimeScale(1);
     for (int i = 0; i < 9; ++i)  // just over the quarter second
-        runtime.Frame(1.0 / 30);
+        Frame(1.0 / 30);
     for (engine::Transform* limb : {walk->leftLeg, walk->rightLeg, walk->leftArm, walk->rightArm})
         EXPECT_NEAR(Turned(*limb), 0, 0.01f);
     EXPECT_NEAR(walk->body->localPosition().y, 0, 1e-4f);
@@ -121,7 +129,7 @@ TEST_F(WalkCycleTest, StandingStillTheLimbsComeTogetherAndAPauseKeepsThePose) {
 
 TEST_F(WalkCycleTest, OutOfSightNothingMovesAndInSightTheFrameAllocatesNothing) {
     camera->transform().SetPosition({0, 0, 1000});
-    runtime.Frame(1.0 / 30);
+    Frame(1.0 / 30);
     Walk(1.75f, 1.4f, 30);
     EXPECT_NEAR(Turned(*walk->leftLeg), 0, 1e-4f) << "no camera within sight";
 
@@ -131,6 +139,23 @@ TEST_F(WalkCycleTest, OutOfSightNothingMovesAndInSightTheFrameAllocatesNothing) 
     Walk(7.0f, 1.4f, 30);
     EXPECT_EQ(counting_allocator::Allocations() - before, 0);
     EXPECT_GT(Turned(*walk->leftLeg) + Turned(*walk->rightLeg), 1);
+}
+
+// Headless runs draw nothing, so no gait is worked out; the first frame after a drawn one walks
+// on from where the walker stands, not from where it was last seen.
+TEST_F(WalkCycleTest, WhileNothingIsDrawnNothingMovesAndDrawingPicksTheGaitUpAtOnce) {
+    for (int i = 0; i < 60; ++i) {
+        walk->transform().SetPosition({0, 0, static_cast<float>(i) * 0.05f});
+        Frame(1.0 / 30, false);
+    }
+    EXPECT_EQ(walk->Phase(), 0) << "nothing worked out headless";
+    EXPECT_NEAR(Turned(*walk->leftLeg), 0, 1e-4f);
+
+    Frame(1.0 / 30);  // in place: no stride taken since drawing began
+    EXPECT_EQ(walk->Phase(), 0) << "the 3 m walked unseen are not counted";
+    walk->transform().SetPosition(walk->transform().position() + Vector3{0, 0, 0.7f});
+    Frame(1.0 / 30);
+    EXPECT_NEAR(walk->Phase(), engine::Mathf::kPi, 1e-3f) << "half a stride";
 }
 
 }  // namespace
