@@ -38,7 +38,7 @@ void DecodeUtf8(std::string_view text, std::u32string& out) {
             ++i;
             continue;
         }
-        char32_t cp = *extra == 0 ? lead : lead & (0x3F >> *extra);
+        char32_t cp = *extra == 0 ? lead : lead & (0x3Fu >> *extra);
         bool valid = true;
         for (size_t k = 1; k <= *extra; ++k) {
             auto next = static_cast<unsigned char>(text[i + k]);

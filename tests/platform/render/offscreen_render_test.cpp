@@ -118,7 +118,8 @@ TEST_F(OffscreenRenderTest, TestSceneBecomesAPictureWithMoreThanOneColour) {
     ASSERT_EQ(picture.height, kHeight);
     std::set<unsigned> colours;
     for (size_t i = 0; i < picture.rgba.size(); i += 4)
-        colours.insert(picture.rgba[i] << 16 | picture.rgba[i + 1] << 8 | picture.rgba[i + 2]);
+        colours.insert(static_cast<unsigned>(picture.rgba[i]) << 16 |
+                       static_cast<unsigned>(picture.rgba[i + 1]) << 8 | picture.rgba[i + 2]);
     EXPECT_GT(colours.size(), 50u) << "sky gradient, lit faces and ground";
     // Sky at the top, the red box in the middle, grass at the bottom.
     const unsigned char* sky = picture.At(kWidth / 2, 2);
