@@ -1,6 +1,7 @@
 #pragma once
 // Multicast event. Subscribers add a handler when enabled and remove it (by owner) when disabled.
 // Raising an event nobody listens to writes "<name> event unsubscribed" as an error line.
+#include <deque>
 #include <functional>
 #include <string>
 #include <utility>
@@ -34,24 +35,40 @@ class Event {
             log::Error(name_ + " event unsubscribed");
             return;
         }
-        // A handler may subscribe or unsubscribe while the event is raised.
-        std::vector<Entry> snapshot = handlers_;
-        for (Entry& entry : snapshot)
-            entry.handler(args...);
+        CallEach(args...);
     }
 
     // Raises without the unsubscribed error: for notifications nobody is required to hear.
-    void Notify(Args... args) {
-        std::vector<Entry> snapshot = handlers_;
-        for (Entry& entry : snapshot)
-            entry.handler(args...);
-    }
+    void Notify(Args... args) { CallEach(args...); }
 
   private:
     struct Entry {
         const void* owner;
         Handler handler;
     };
+
+    // The handlers are called from a copy, so that one may subscribe, unsubscribe or even destroy
+    // the event while it is raised. The copies live in storage kept per thread and per depth of
+    // nested raising, not in the event, so that a raise allocates nothing once warm.
+    template <typename... Passed>
+    void CallEach(Passed&... args) {
+        static thread_local std::deque<std::vector<Entry>> copies;
+        static thread_local size_t depth = 0;
+        if (copies.size() <= depth)
+            copies.emplace_back();  // a deque keeps the outer raises' copies in place
+        std::vector<Entry>& copy = copies[depth++];
+        copy.assign(handlers_.begin(), handlers_.end());
+        struct Leave {
+            std::vector<Entry>& copy;
+            size_t& depth;
+            ~Leave() {
+                copy.clear();
+                --depth;
+            }
+        } leave{copy, depth};
+        for (Entry& entry : copy)
+            entry.handler(args...);
+    }
     std::string name_;
     std::vector<Entry> handlers_;
 };

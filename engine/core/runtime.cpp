@@ -44,7 +44,7 @@ bool Runtime::HasCurrent() {
     return g_current != nullptr;
 }
 
-std::vector<Scene*> Runtime::loadedScenes() const {
+std::array<Scene*, 2> Runtime::loadedScenes() const {
     return {active_.get(), persistent_.get()};
 }
 

@@ -3,6 +3,7 @@
 // the physics world, routines waiting for a step), Update, timed routines and delayed calls,
 // LateUpdate, the frame hooks (drawing), end-of-frame routines, deferred destruction, scene loads.
 // Tests, the headless runner and the window all drive this same loop.
+#include <array>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,7 +49,7 @@ class Runtime {
     Scene& persistentScene() { return *persistent_; }
     // Where an object created without a parent goes: the scene being built, else the active one.
     Scene& sceneForNewObjects() { return building_ ? *building_ : *active_; }
-    std::vector<Scene*> loadedScenes() const;
+    std::array<Scene*, 2> loadedScenes() const;
 
     void SetPhysicsStepper(PhysicsStepper* stepper) { physics_ = stepper; }
     // The same, and the runtime keeps it until its scenes are torn down.

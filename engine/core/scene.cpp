@@ -120,7 +120,7 @@ void Scene::RemoveDestroyed() {
     std::erase_if(objects_, [](const auto& o) { return o->removed_; });
 }
 
-std::vector<Scene*> LoadedScenes() {
+std::array<Scene*, 2> LoadedScenes() {
     return Runtime::Current().loadedScenes();
 }
 

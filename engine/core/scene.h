@@ -1,5 +1,6 @@
 #pragma once
 // A loaded scene: the objects it owns, in creation order.
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -62,7 +63,8 @@ class Scene {
     std::vector<std::unique_ptr<GameObject>> objects_;
 };
 
-// The active scene first, then the scene of objects that survive loads.
-std::vector<Scene*> LoadedScenes();
+// The active scene first, then the scene of objects that survive loads (a fixed pair, so that
+// the lookups that walk them every frame allocate nothing).
+std::array<Scene*, 2> LoadedScenes();
 
 }  // namespace engine

@@ -72,8 +72,28 @@ void Canvas::UpdateLayout() {
     LayoutRebuilder::Rebuild(rectTransform());
 }
 
+namespace {
+// Room for the root canvases a scene shows at once, so that a kept list seldom grows.
+constexpr size_t kTypicalRootCanvases = 32;
+}  // namespace
+
 void Canvas::ForceUpdateCanvases() {
-    for (Canvas* canvas : RootCanvasesInDrawOrder())
+    // Every pointer event forces an update: the list of canvases keeps its storage between
+    // calls (the UI is driven from one thread, as the event system's state is), and an update
+    // forced from inside one takes a list of its own.
+    static std::vector<Canvas*> kept;
+    static bool updating = false;
+    std::vector<Canvas*> nested;
+    std::vector<Canvas*>& roots = updating ? nested : kept;
+    roots.reserve(kTypicalRootCanvases);
+    RootCanvasesInDrawOrder(roots);
+    struct Outer {
+        bool& updating;
+        bool was;
+        ~Outer() { updating = was; }
+    } outer{updating, updating};
+    updating = true;
+    for (Canvas* canvas : roots)
         canvas->UpdateLayout();
 }
 
@@ -91,6 +111,12 @@ int Canvas::lowestShownOrder() {
 
 std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::vector<Canvas*> roots;
+    RootCanvasesInDrawOrder(roots);
+    return roots;
+}
+
+void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
+    roots.clear();
     for (Canvas* canvas : Registry<Canvas>::All())
         if (canvas->isRootCanvas() && canvas->IsActiveAndEnabled() &&
             canvas->sortingOrder >= lowest_shown_order)
@@ -98,7 +124,6 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
     std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
         return a->sortingOrder < b->sortingOrder;
     });
-    return roots;
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class Canvas : public Component {
     // Enabled, active root canvases in drawing order (back to front), leaving out those below the
     // lowest order shown.
     static std::vector<Canvas*> RootCanvasesInDrawOrder();
+    // The same into `out`, which keeps its storage.
+    static void RootCanvasesInDrawOrder(std::vector<Canvas*>& out);
     // Only canvases of this sorting order or above are drawn and take presses (a full-screen
     // film over the game); kShowAll brings every canvas back.
     static constexpr int kShowAll = -2147483647 - 1;

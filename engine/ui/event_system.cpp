@@ -24,6 +24,13 @@ struct Pointer {
 
 struct State {
     std::map<int, Pointer> pointers;
+    // The entry of the finger lifted last, kept for the next one that touches: a tap allocates
+    // nothing once warm.
+    std::map<int, Pointer>::node_type lifted;
+    // The lists of a raycast, kept for their storage: no raycast starts inside another, the walk
+    // only reads the tree.
+    std::vector<Canvas*> canvases;
+    std::vector<RaycastResult> top_hits;
     float drag_threshold = 10;
 };
 
@@ -31,6 +38,11 @@ State& Get() {
     static State state;
     return state;
 }
+
+// Room in the kept lists of a raycast for what a screen usually shows and stacks under a point,
+// so that they seldom grow.
+constexpr size_t kTypicalRootCanvases = 32;
+constexpr size_t kTypicalHits = 64;
 
 // A double click is a second press on the same object within this time.
 constexpr float kDoubleClickSeconds = 0.3f;
@@ -65,7 +77,16 @@ GameObject* Begin(Pointer& p, const Vector2& screen) {
 }
 
 Pointer& Find(int id, const Vector2& screen) {
-    auto [it, added] = Get().pointers.try_emplace(id);
+    State& state = Get();
+    auto it = state.pointers.find(id);
+    const bool added = it == state.pointers.end();
+    if (added && state.lifted) {
+        state.lifted.key() = id;
+        it = state.pointers.insert(std::move(state.lifted)).position;
+        state.lifted = {};
+    } else if (added) {
+        it = state.pointers.try_emplace(id).first;
+    }
     if (added) {
         it->second.data.pointerId = id;
         it->second.data.position = screen;
@@ -137,7 +158,8 @@ void Forgotten(int id) {
     if (it == Get().pointers.end())
         return;
     EnterAndExit(it->second, nullptr);
-    Get().pointers.erase(id);
+    Get().lifted = Get().pointers.extract(id);
+    Get().lifted.mapped() = Pointer{};  // it points at nothing while it waits
 }
 
 }  // namespace
@@ -228,7 +250,15 @@ bool EventSystem::IsPointerOverUI() {
 
 std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screen) {
     std::vector<RaycastResult> hits;
-    std::vector<Canvas*> canvases = Canvas::RootCanvasesInDrawOrder();
+    RaycastInto(screen, hits);
+    return hits;
+}
+
+void EventSystem::RaycastInto(const Vector2& screen, std::vector<RaycastResult>& hits) {
+    hits.clear();
+    std::vector<Canvas*>& canvases = Get().canvases;
+    canvases.reserve(kTypicalRootCanvases);
+    Canvas::RootCanvasesInDrawOrder(canvases);
     for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
         size_t first = hits.size();
         WalkCanvas(**it, [&](Graphic& g, const UiWalkState& state) {
@@ -242,12 +272,16 @@ std::vector<RaycastResult> EventSystem::RaycastAll(const Vector2& screen) {
         // Within a canvas the last drawn is in front.
         std::reverse(hits.begin() + static_cast<std::ptrdiff_t>(first), hits.end());
     }
-    return hits;
+    canvases.clear();
 }
 
 GameObject* EventSystem::RaycastTop(const Vector2& screen) {
-    auto hits = RaycastAll(screen);
-    return hits.empty() ? nullptr : hits.front().gameObject;
+    std::vector<RaycastResult>& hits = Get().top_hits;
+    hits.reserve(kTypicalHits);
+    RaycastInto(screen, hits);
+    GameObject* top = hits.empty() ? nullptr : hits.front().gameObject;
+    hits.clear();
+    return top;
 }
 
 float EventSystem::pixelDragThreshold() {

@@ -41,6 +41,8 @@ class EventSystem {
 
     // Raycast targets under a screen point, front first.
     static std::vector<RaycastResult> RaycastAll(const Vector2& screen);
+    // The same into `hits`, which keeps its storage.
+    static void RaycastInto(const Vector2& screen, std::vector<RaycastResult>& hits);
     static GameObject* RaycastTop(const Vector2& screen);
 
     // Movement in pixels before a press becomes a drag.

@@ -39,6 +39,15 @@ struct Font::Impl {
     };
     std::unordered_map<char32_t, Metrics> metrics;
     std::unordered_map<uint64_t, FT_Pos> kerning;
+    // The pairs of printable ASCII characters, all looked up the first time one is asked for:
+    // counters and prices meet new pairs of digits for a long time, and each would be a new
+    // entry in the map above, an allocation in the middle of play.
+    static constexpr char32_t kFirstAscii = U' ', kLastAscii = U'~';
+    static constexpr size_t kAsciiCount = kLastAscii - kFirstAscii + 1;
+    std::vector<FT_Pos> ascii_kerning;
+
+    static bool IsAscii(char32_t c) { return c >= kFirstAscii && c <= kLastAscii; }
+    FT_Pos KerningOf(char32_t left, char32_t right);
 
     Impl() = default;
     Impl(const Impl&) = delete;
@@ -172,18 +181,36 @@ float Font::Advance(char32_t character, float size) const {
     return static_cast<float>(impl_->MetricsOf(character).advance) * impl_->Scale(size);
 }
 
-float Font::Kerning(char32_t left, char32_t right, float size) const {
-    uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
-    auto it = impl_->kerning.find(key);
-    if (it == impl_->kerning.end()) {
-        FT_UInt a = impl_->MetricsOf(left).index, b = impl_->MetricsOf(right).index;
+FT_Pos Font::Impl::KerningOf(char32_t left, char32_t right) {
+    if (!FT_HAS_KERNING(face))
+        return 0;
+    auto look_up = [this](char32_t a, char32_t b) {
         FT_Vector delta{0, 0};
-        if (!FT_HAS_KERNING(impl_->face) ||
-            FT_Get_Kerning(impl_->face, a, b, FT_KERNING_UNSCALED, &delta) != 0)
+        if (FT_Get_Kerning(face, MetricsOf(a).index, MetricsOf(b).index, FT_KERNING_UNSCALED,
+                           &delta) != 0)
             delta.x = 0;
-        it = impl_->kerning.emplace(key, delta.x).first;
+        return delta.x;
+    };
+    if (IsAscii(left) && IsAscii(right)) {
+        if (ascii_kerning.empty()) {
+            ascii_kerning.resize(kAsciiCount * kAsciiCount);
+            for (size_t a = 0; a < kAsciiCount; ++a)
+                for (size_t b = 0; b < kAsciiCount; ++b)
+                    ascii_kerning[a * kAsciiCount + b] =
+                        look_up(kFirstAscii + static_cast<char32_t>(a),
+                                kFirstAscii + static_cast<char32_t>(b));
+        }
+        return ascii_kerning[(left - kFirstAscii) * kAsciiCount + (right - kFirstAscii)];
     }
-    return static_cast<float>(it->second) * impl_->Scale(size);
+    uint64_t key = (static_cast<uint64_t>(left) << 32) | right;
+    auto it = kerning.find(key);
+    if (it == kerning.end())
+        it = kerning.emplace(key, look_up(left, right)).first;
+    return it->second;
+}
+
+float Font::Kerning(char32_t left, char32_t right, float size) const {
+    return static_cast<float>(impl_->KerningOf(left, right)) * impl_->Scale(size);
 }
 
 bool Font::HasCharacter(char32_t character) const {

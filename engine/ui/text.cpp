@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/ui/font.h"
@@ -26,11 +27,32 @@ Font* Text::fontAsset() {
 }
 
 const std::u32string& Text::Characters() {
-    if (decoded_text_ != text) {
-        decoded_text_ = text;
-        characters_ = DecodeUtf8(text);
+    if (!decoded_ || decoded_text_ != text) {
+        if (decoded_)
+            ReserveForValues(text.size());
+        decoded_ = true;
+        decoded_text_.assign(text);
+        DecodeUtf8(text, characters_);
     }
     return characters_;
+}
+
+void Text::ReserveForValues(size_t bytes) {
+    // A text whose value changes is laid out into each cached slot in turn: room for the longest
+    // value yet, in every buffer at once, lets each later value reuse what is kept. A UTF-8 byte
+    // count bounds the characters and the glyphs.
+    constexpr size_t kShortValue = 16;
+    if (bytes <= reserved_)
+        return;
+    reserved_ = std::max(bytes, kShortValue);
+    decoded_text_.reserve(reserved_);
+    characters_.reserve(reserved_);
+    for (CachedLayout& c : layouts_) {
+        c.characters.reserve(reserved_);
+        c.layout.glyphs.reserve(reserved_);
+    }
+    fit_.characters.reserve(reserved_);
+    fit_.trial.glyphs.reserve(reserved_);
 }
 
 TextLayoutSettings Text::Settings(int size, bool wrap, bool truncate,
@@ -51,9 +73,13 @@ const TextLayout& Text::LayoutFor(const TextLayoutSettings& settings) {
     for (const CachedLayout& c : layouts_)
         if (c.used && SameSettings(c.settings, settings) && c.characters == characters)
             return c.layout;
+    // Each slot keeps its storage: a text laid out again allocates nothing once warm.
     CachedLayout& slot = layouts_[next_layout_];
     next_layout_ = (next_layout_ + 1) % layouts_.size();
-    slot = {characters, settings, LayoutText(characters, settings), true};
+    slot.characters.assign(characters);
+    slot.settings = settings;
+    LayoutText(characters, settings, slot.layout);
+    slot.used = true;
     return slot.layout;
 }
 
@@ -71,13 +97,18 @@ int Text::FitSize(const Vector2& extents) {
         int mid = (lo + hi + 1) / 2;
         TextLayoutSettings s = key;
         s.fontSize = static_cast<float>(mid);
-        TextLayout layout = LayoutText(characters, s);
-        if (layout.fits && layout.width <= extents.x + 1e-3f)
+        LayoutText(characters, s, fit_.trial);
+        if (fit_.trial.fits && fit_.trial.width <= extents.x + 1e-3f)
             lo = mid;
         else
             hi = mid - 1;
     }
-    fit_ = {characters, key, resizeTextMinSize, resizeTextMaxSize, lo, true};
+    fit_.characters.assign(characters);
+    fit_.settings = key;
+    fit_.min = resizeTextMinSize;
+    fit_.max = resizeTextMaxSize;
+    fit_.size = lo;
+    fit_.used = true;
     return lo;
 }
 

@@ -66,9 +66,12 @@ class Text : public Graphic, public ILayoutElement {
         int min = 0, max = 0;
         int size = 0;
         bool used = false;
+        // The layout of the size being tried, kept for its storage.
+        TextLayout trial;
     };
 
     const std::u32string& Characters();
+    void ReserveForValues(size_t bytes);
     TextLayoutSettings Settings(int size, bool wrap, bool truncate, const Vector2& extents) const;
     const TextLayout& LayoutFor(const TextLayoutSettings& settings);
     int FitSize(const Vector2& extents);
@@ -76,11 +79,14 @@ class Text : public Graphic, public ILayoutElement {
 
     std::shared_ptr<Font> font_;
     std::string loaded_font_;
+    bool decoded_ = false;
     std::string decoded_text_;
     std::u32string characters_;
     std::array<CachedLayout, 4> layouts_;
     size_t next_layout_ = 0;
     CachedFit fit_;
+    // Room kept in every buffer above once the text has changed, in bytes of UTF-8.
+    size_t reserved_ = 0;
     float preferred_[2] = {0, 0};
 };
 

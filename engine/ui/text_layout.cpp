@@ -81,12 +81,23 @@ void Wrap(std::u32string_view paragraph, float limit, const Measurer& m, std::ve
 
 TextLayout LayoutText(std::u32string_view text, const TextLayoutSettings& s) {
     TextLayout layout;
+    LayoutText(text, s, layout);
+    return layout;
+}
+
+void LayoutText(std::u32string_view text, const TextLayoutSettings& s, TextLayout& layout) {
+    std::vector<PlacedGlyph> glyphs = std::move(layout.glyphs);
+    glyphs.clear();
+    layout = {};
+    layout.glyphs = std::move(glyphs);
     if (!s.font || s.fontSize <= 0)
-        return layout;
+        return;
     const Font& font = *s.font;
     Measurer measure(font, s.fontSize);
 
-    std::vector<Line> lines;
+    // Views into `text`, only for this call.
+    thread_local std::vector<Line> lines;
+    lines.clear();
     size_t start = 0;
     while (start <= text.size()) {
         size_t feed = text.find(U'\n', start);
@@ -137,7 +148,7 @@ TextLayout LayoutText(std::u32string_view text, const TextLayoutSettings& s) {
                 x += font.Kerning(c, line.text[k + 1], s.fontSize);
         }
     }
-    return layout;
+    lines.clear();
 }
 
 }  // namespace engine

@@ -39,5 +39,8 @@ struct TextLayout {
 };
 
 TextLayout LayoutText(std::u32string_view text, const TextLayoutSettings& settings);
+// The same into `out`, whose glyph list keeps its storage: a text laid out again allocates
+// nothing once it has held as many glyphs (the lines are gathered in storage kept per thread).
+void LayoutText(std::u32string_view text, const TextLayoutSettings& settings, TextLayout& out);
 
 }  // namespace engine

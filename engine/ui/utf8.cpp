@@ -22,6 +22,12 @@ std::optional<size_t> ContinuationBytes(unsigned char lead) {
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string out;
+    DecodeUtf8(text, out);
+    return out;
+}
+
+void DecodeUtf8(std::string_view text, std::u32string& out) {
+    out.clear();
     out.reserve(text.size());
     size_t i = 0;
     while (i < text.size()) {
@@ -50,7 +56,6 @@ std::u32string DecodeUtf8(std::string_view text) {
         out.push_back(cp);
         i += *extra + 1;
     }
-    return out;
 }
 
 }  // namespace engine

@@ -1,19 +1,31 @@
-// Once warm, frames of free play allocate nothing, standing at the station or driving, but for
-// the few in which a text changes and is laid out again: this program counts every allocation,
-// as the physics step's test does.
+// Once warm, frames of free play allocate nothing, standing at the station or driving, also
+// those in which a shown value changes and its text is laid out again: this program counts every
+// allocation, as the physics step's test does.
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "content/free_play/autopilot_session.h"
+#include "engine/ui/slider.h"
+#include "engine/ui/text.h"
 #include "tests/content/free_play/game_fixture.h"
 #include "tests/support/counting_allocator.h"
+#include "toolkit/ads/house_ad_network.h"
+#include "toolkit/ads/nuv_ad_mediation.h"
 
 namespace free_play_testing {
 namespace {
 
 constexpr int kCountedFrames = 300;
+// Frames past the start-up work that runs once, late: the ad network starts a few seconds in and
+// has its first film ready a few seconds later.
+int WarmFrames(double frame) {
+    const double late =
+        NuvAdMediation::kNetworkStartDelay + HouseAdNetwork::Settings().readySeconds;
+    return static_cast<int>(late / frame) + 20;
+}
 
 // How many of the frames allocated at all.
 int FramesThatAllocate(const std::vector<long>& perFrame) {
@@ -26,7 +38,7 @@ int FramesThatAllocate(const std::vector<long>& perFrame) {
 TEST_F(GameTest, WarmStationFramesAllocateNothing) {
     StartGame();
     ASSERT_TRUE(Playing());
-    runtime.RunFrames(60, kFrame);
+    runtime.RunFrames(WarmFrames(kFrame), kFrame);
     long before = counting_allocator::Allocations();
     std::vector<long> per_frame;
     per_frame.reserve(kCountedFrames);
@@ -37,14 +49,20 @@ TEST_F(GameTest, WarmStationFramesAllocateNothing) {
         runtime.Frame(kFrame);
         per_frame.push_back(counting_allocator::Allocations() - before);
     }
-    EXPECT_LE(FramesThatAllocate(per_frame), kCountedFrames / 50)
-        << "at most one frame in fifty (3 in 300 now)";
+    EXPECT_EQ(FramesThatAllocate(per_frame), 0);
     EXPECT_TRUE(engine::FindObjectOfType<MenuController>()->mainMenuHUD->activeInHierarchy());
 }
 
-TEST_F(GameTest, WarmDrivingFramesAllocateNothingButForChangedTexts) {
+TEST_F(GameTest, WarmDrivingFramesAllocateNothing) {
     engine::SceneManager::LoadScene(kStartSceneIndex);
-    int warm = 120;
+    int warm = WarmFrames(kFrame);
+    // Frames in which the speedometer showed a new value, read after each counted frame.
+    int new_speeds = 0;
+    std::string shown_speed;
+    // Frames in which the autopilot pulled a lever, as a finger would, are left out: pointer input
+    // still allocates on a session's first touches. Where the levers stood last.
+    int pulls = 0;
+    float levers = -1;
     std::vector<long> per_frame;
     per_frame.reserve(kCountedFrames);
     AutopilotSession session;
@@ -54,14 +72,28 @@ TEST_F(GameTest, WarmDrivingFramesAllocateNothingButForChangedTexts) {
         long made = counting_allocator::Allocations() - before;
         auto* menu = engine::FindObjectOfType<MenuController>();
         bool driving = menu && menu->gameHud && menu->gameHud->activeInHierarchy();
-        if (driving && warm-- <= 0 && per_frame.size() < kCountedFrames)
-            per_frame.push_back(made);
+        const VortTrainEngine* engine = VortTrainEngine::instance;
+        if (!driving || !engine || !engine->sliderThrottle || !engine->sliderBrake)
+            return;
+        const VortTrainEngine& loco = *engine;
+        const float now = loco.sliderThrottle->value() + 2 * loco.sliderBrake->value();
+        const bool pulled = now != levers;
+        levers = now;
+        if (warm-- <= 0 && per_frame.size() < kCountedFrames) {
+            pulls += pulled;
+            if (!pulled)
+                per_frame.push_back(made);
+            const engine::Text* speedometer = loco.textSpeedometer;
+            new_speeds += speedometer->text != shown_speed;
+            shown_speed = speedometer->text;
+        }
     };
     std::ostringstream out;
     ASSERT_EQ(RunAutopilot(runtime, session, out), 0) << out.str();
     ASSERT_EQ(per_frame.size(), static_cast<size_t>(kCountedFrames)) << "a long enough leg";
-    // The speed and distance readouts change every few frames and are laid out again.
-    EXPECT_LE(FramesThatAllocate(per_frame), kCountedFrames / 3) << "86 in 300 now";
+    EXPECT_LT(pulls, 10) << "nearly all frames leave the levers alone";
+    EXPECT_EQ(FramesThatAllocate(per_frame), 0);
+    EXPECT_GT(new_speeds, 20) << "the counted frames lay new values out";
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "engine/core/event.h"
 
 using namespace engine;
@@ -40,4 +44,29 @@ TEST(EventTest, HandlerMayUnsubscribeWhileRaised) {
     once.Raise();
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(capture.Contains("Once event unsubscribed"));
+}
+
+// Each raise calls the handlers it started with, also when a handler raises another event of the
+// same kind, adds a handler, or destroys the event it was called from.
+TEST(EventTest, NestedRaisesEachCallTheHandlersTheyStartedWith) {
+    Event<int> outer("Outer"), inner("Inner");
+    std::vector<std::string> calls;
+    int a = 0, b = 0, c = 0;
+    outer.Add(&a, [&](int v) {
+        calls.push_back("outer a " + std::to_string(v));
+        inner.Raise(v + 1);
+        outer.Add(&c, [&](int) { calls.push_back("outer c"); });
+    });
+    outer.Add(&b, [&](int v) { calls.push_back("outer b " + std::to_string(v)); });
+    inner.Add(&a, [&](int v) { calls.push_back("inner a " + std::to_string(v)); });
+    outer.Raise(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"outer a 1", "inner a 2", "outer b 1"}));
+
+    auto doomed = std::make_unique<Event<int>>("Doomed");
+    int after = 0;
+    doomed->Add(&a, [&](int) { doomed.reset(); });
+    doomed->Add(&b, [&](int v) { after = v; });
+    doomed->Raise(5);
+    EXPECT_EQ(doomed, nullptr);
+    EXPECT_EQ(after, 5) << "the second handler still ran";
 }
