@@ -19,6 +19,7 @@ class CitieManager;
 class RailwayController;
 class SpotLightController;
 struct TrackBedParts;
+struct SceneryParts;
 
 struct FreePlayWorld {
     RailwayWorld world;
@@ -27,6 +28,8 @@ struct FreePlayWorld {
     // The line's ballast, rails and sleepers, made once: every load of a scene on the line lays
     // the same meshes.
     std::shared_ptr<const TrackBedParts> bed;
+    // Its trees and rocks, the same way (null where the terrain has no land).
+    std::shared_ptr<const SceneryParts> scenery;
 };
 
 // The world read from the packaged resources now; null, after one error line naming the
@@ -44,6 +47,8 @@ void BuildTrackBed(engine::Scene& scene, const TrackLine& line);
 void BuildTunnels(engine::Scene& scene, const FreePlayWorld& world);
 void BuildBridges(engine::Scene& scene, const FreePlayWorld& world);
 void BuildWarningBoards(engine::Scene& scene, const RailwayLayout& layout);
+std::shared_ptr<const SceneryParts> MakeScenery(const FreePlayWorld& world);
+// Lays the world's scenery, or scenery made now for a world that holds none.
 void BuildScenery(engine::Scene& scene, const FreePlayWorld& world);
 // A station of its region's style per city, its platform along the city's zone of the line and
 // its convoy point where the layout puts it; returns their managers in layout order.

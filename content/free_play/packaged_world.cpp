@@ -22,6 +22,7 @@ std::shared_ptr<const FreePlayWorld> LoadFreePlayWorld() {
         return nullptr;  // the path's reader has said why
     result->line = TrackLine(result->path);
     result->bed = MakeTrackBed(result->line);
+    result->scenery = MakeScenery(*result);
     return result;
 }
 

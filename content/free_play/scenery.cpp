@@ -79,38 +79,47 @@ bool NearStation(const RailwayLayout& layout, float x, float z) {
     return false;
 }
 
-engine::InstancedMeshRenderer* Kind(engine::Transform& parent, const char* name,
-                                    std::shared_ptr<engine::Mesh> mesh,
-                                    std::shared_ptr<engine::Mesh> distant = nullptr) {
+// One kind of scenery: its meshes and where its copies stand.
+struct SceneryKind {
+    const char* name;
+    std::shared_ptr<engine::Mesh> mesh, distant;
+    std::vector<engine::Matrix4x4> matrices;
+};
+
+void Lay(engine::Transform& parent, const SceneryKind& kind) {
     auto* renderer =
-        engine::CreateGameObject(name, &parent)->AddComponent<engine::InstancedMeshRenderer>();
-    renderer->mesh = std::move(mesh);
-    if (distant)
-        renderer->farLevels.push_back({std::move(distant), kDistantTrees});
+        engine::CreateGameObject(kind.name, &parent)->AddComponent<engine::InstancedMeshRenderer>();
+    renderer->mesh = kind.mesh;
+    if (kind.distant)
+        renderer->farLevels.push_back({kind.distant, kDistantTrees});
     renderer->material.useVertexColor = true;
     renderer->material.smoothness = 0.05f;
     // The far level is picked per cell: small cells let every tree beyond the boundary go
     // coarse, and leave more of them out of view.
     renderer->cellSize = 80;
-    return renderer;
+    renderer->matrices = kind.matrices;
+    renderer->MarkModified();
 }
 
 }  // namespace
 
-void BuildScenery(engine::Scene& scene, const FreePlayWorld& world) {
+struct SceneryParts {
+    std::array<SceneryKind, 6> kinds;
+};
+
+std::shared_ptr<const SceneryParts> MakeScenery(const FreePlayWorld& world) {
     const RailwayTerrain& terrain = world.world.terrain;
     if (terrain.resolution < 2)
-        return;
-    engine::GameObject* scenery = scene.CreateObject("Scenery");
-    engine::Transform& root = scenery->transform();
+        return nullptr;
     enum { kPine, kSnowPine, kBroadleaf, kCactus, kRock, kSandRock };
-    std::array<engine::InstancedMeshRenderer*, 6> kinds{
-        Kind(root, "Pines", Pine(false), Pine(false, true)),
-        Kind(root, "SnowPines", Pine(true), Pine(true, true)),
-        Kind(root, "Broadleaves", Broadleaf(), Broadleaf(true)),
-        Kind(root, "Cacti", Cactus()),
-        Kind(root, "Rocks", Rock(Color::FromRgba8(128, 124, 118))),
-        Kind(root, "SandRocks", Rock(Color::FromRgba8(176, 132, 92)))};
+    auto parts = std::make_shared<SceneryParts>(SceneryParts{
+        {SceneryKind{"Pines", Pine(false), Pine(false, true), {}},
+         SceneryKind{"SnowPines", Pine(true), Pine(true, true), {}},
+         SceneryKind{"Broadleaves", Broadleaf(), Broadleaf(true), {}},
+         SceneryKind{"Cacti", Cactus(), nullptr, {}},
+         SceneryKind{"Rocks", Rock(Color::FromRgba8(128, 124, 118)), nullptr, {}},
+         SceneryKind{"SandRocks", Rock(Color::FromRgba8(176, 132, 92)), nullptr, {}}}});
+    auto& kinds = parts->kinds;
     Scatter random(world.world.layout.seed * 7919u + 17u);
     float extent = terrain.cellSize * static_cast<float>(terrain.resolution - 1);
     for (float gz = 0; gz < extent; gz += kGrid)
@@ -144,11 +153,19 @@ void BuildScenery(engine::Scene& scene, const FreePlayWorld& world) {
             if (kind < 0)
                 continue;
             Vector3 at{x, terrain.HeightAt(x, z) - 0.2f, z};
-            kinds[static_cast<size_t>(kind)]->matrices.push_back(engine::Matrix4x4::TRS(
+            kinds[static_cast<size_t>(kind)].matrices.push_back(engine::Matrix4x4::TRS(
                 at, engine::Quaternion::Euler(0, yaw, 0), Vector3::one * scale));
         }
-    for (engine::InstancedMeshRenderer* kind : kinds)
-        kind->MarkModified();
+    return parts;
+}
+
+void BuildScenery(engine::Scene& scene, const FreePlayWorld& world) {
+    std::shared_ptr<const SceneryParts> parts = world.scenery ? world.scenery : MakeScenery(world);
+    if (!parts)
+        return;
+    engine::Transform& root = scene.CreateObject("Scenery")->transform();
+    for (const SceneryKind& kind : parts->kinds)
+        Lay(root, kind);
 }
 
 }  // namespace railmoor

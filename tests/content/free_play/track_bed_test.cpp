@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "content/free_play/free_play_world.h"
 #include "content/free_play/track_line.h"
 #include "engine/core/game_object.h"
@@ -73,6 +75,44 @@ TEST(TrackBedTest, ScenesLaidFromTheSamePartsShareMeshesAndMatchATrackMadeAfresh
     EXPECT_EQ(sleepers(first)->mesh, sleepers(second)->mesh);
     ASSERT_GT(sleepers(first)->matrices.size(), 100u);
     EXPECT_EQ(sleepers(first)->matrices, sleepers(afresh)->matrices);
+}
+
+}  // namespace railmoor
+
+namespace railmoor {
+
+// The trees and rocks are placed once with the packaged world: every scene laid from it shares
+// the same meshes, and the copies stand where scenery made afresh puts them.
+TEST(SceneryTest, ScenesLaidFromTheWorldShareMeshesAndMatchSceneryMadeAfresh) {
+    engine::Runtime runtime;
+    const std::shared_ptr<const FreePlayWorld> world = PackagedFreePlayWorld();
+    ASSERT_NE(world, nullptr);
+    ASSERT_NE(world->scenery, nullptr);
+    FreePlayWorld bare = *world;
+    bare.scenery = nullptr;
+    engine::Scene first("First", 0), second("Second", 1), afresh("Afresh", 2);
+    BuildScenery(first, *world);
+    BuildScenery(second, *world);
+    BuildScenery(afresh, bare);
+    size_t kinds = 0, copies = 0;
+    for (const char* name : {"Pines", "SnowPines", "Broadleaves", "Cacti", "Rocks", "SandRocks"}) {
+        SCOPED_TRACE(name);
+        auto kind = [&](const engine::Scene& scene) {
+            engine::GameObject* found = scene.Find(std::string("Scenery/") + name);
+            return found ? found->GetComponent<engine::InstancedMeshRenderer>() : nullptr;
+        };
+        ASSERT_NE(kind(first), nullptr);
+        ASSERT_NE(kind(afresh), nullptr);
+        EXPECT_EQ(kind(first)->mesh, kind(second)->mesh) << "shared, not made again";
+        EXPECT_NE(kind(first)->mesh, kind(afresh)->mesh);
+        EXPECT_EQ(kind(first)->mesh->positions, kind(afresh)->mesh->positions);
+        EXPECT_EQ(kind(first)->farLevels.size(), kind(afresh)->farLevels.size());
+        EXPECT_EQ(kind(first)->matrices, kind(afresh)->matrices);
+        ++kinds;
+        copies += kind(first)->matrices.size();
+    }
+    EXPECT_EQ(kinds, 6u);
+    EXPECT_GT(copies, 1000u) << "the packaged land is wooded";
 }
 
 }  // namespace railmoor
