@@ -117,13 +117,16 @@ std::vector<Canvas*> Canvas::RootCanvasesInDrawOrder() {
 
 void Canvas::RootCanvasesInDrawOrder(std::vector<Canvas*>& roots) {
     roots.clear();
+    // Each goes in after those of its order already placed: a stable sort without the scratch
+    // buffer std::stable_sort allocates, for the few root canvases a scene has.
     for (Canvas* canvas : Registry<Canvas>::All())
         if (canvas->isRootCanvas() && canvas->IsActiveAndEnabled() &&
             canvas->sortingOrder >= lowest_shown_order)
-            roots.push_back(canvas);
-    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
-        return a->sortingOrder < b->sortingOrder;
-    });
+            roots.insert(std::upper_bound(roots.begin(), roots.end(), canvas->sortingOrder,
+                                          [](int order, const Canvas* placed) {
+                                              return order < placed->sortingOrder;
+                                          }),
+                         canvas);
 }
 
 }  // namespace engine

@@ -59,8 +59,8 @@ TEST_F(GameTest, WarmDrivingFramesAllocateNothing) {
     // Frames in which the speedometer showed a new value, read after each counted frame.
     int new_speeds = 0;
     std::string shown_speed;
-    // Frames in which the autopilot pulled a lever, as a finger would, are left out: pointer input
-    // still allocates on a session's first touches. Where the levers stood last.
+    // Frames in which the autopilot pulled a lever, as a finger would, count too: the pointer's
+    // path keeps its storage. Where the levers stood last.
     int pulls = 0;
     float levers = -1;
     std::vector<long> per_frame;
@@ -81,8 +81,7 @@ TEST_F(GameTest, WarmDrivingFramesAllocateNothing) {
         levers = now;
         if (warm-- <= 0 && per_frame.size() < kCountedFrames) {
             pulls += pulled;
-            if (!pulled)
-                per_frame.push_back(made);
+            per_frame.push_back(made);
             const engine::Text* speedometer = loco.textSpeedometer;
             new_speeds += speedometer->text != shown_speed;
             shown_speed = speedometer->text;
@@ -91,7 +90,7 @@ TEST_F(GameTest, WarmDrivingFramesAllocateNothing) {
     std::ostringstream out;
     ASSERT_EQ(RunAutopilot(runtime, session, out), 0) << out.str();
     ASSERT_EQ(per_frame.size(), static_cast<size_t>(kCountedFrames)) << "a long enough leg";
-    EXPECT_LT(pulls, 10) << "nearly all frames leave the levers alone";
+    EXPECT_GT(pulls, 0) << "the counted frames pull the levers";
     EXPECT_EQ(FramesThatAllocate(per_frame), 0);
     EXPECT_GT(new_speeds, 20) << "the counted frames lay new values out";
 }

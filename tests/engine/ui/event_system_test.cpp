@@ -3,6 +3,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/event_trigger.h"
+#include "engine/ui/execute_events.h"
 #include "engine/ui/scroll_rect.h"
 #include "tests/engine/ui/pointer_log.h"
 #include "tests/engine/ui/ui_fixture.h"
@@ -111,6 +112,25 @@ TEST_F(EventSystemTest, EventsBubbleToTheNearestHandlerAndEnterExitFollowThePoin
     EXPECT_EQ(journal,
               (std::vector<std::string>{"card:enter", "card:down", "card:up", "card:click1",
                                         "card:down", "card:up", "card:click2", "card:exit"}));
+}
+
+TEST_F(EventSystemTest, EveryHandlerOfAnObjectGetsThePressInOrderHoweverMany) {
+    // Fewer than, as many as and more than fit without allocating.
+    for (size_t count :
+         {size_t{1}, ExecuteEvents::kInlineHandlers, ExecuteEvents::kInlineHandlers + 3}) {
+        std::vector<std::string> journal;
+        Image& card = MakeImage("Card", *canvas, {500, 0}, {200, 200});
+        std::vector<std::string> expected;
+        for (size_t i = 0; i < count; ++i) {
+            card.gameObject().AddComponent<PointerLog>(std::to_string(i), journal);
+            expected.push_back(std::to_string(i) + ":down");
+        }
+        EventSystem::PointerDown(EventSystem::kMouse, {1460, 540});
+        std::erase_if(journal, [](const std::string& line) { return !line.ends_with(":down"); });
+        EXPECT_EQ(journal, expected) << count << " handlers";
+        EventSystem::PointerCancel(EventSystem::kMouse);
+        DestroyImmediate(&card.gameObject());
+    }
 }
 
 TEST_F(EventSystemTest, IsPointerOverUiTellsWhetherAPointerIsOverATarget) {
