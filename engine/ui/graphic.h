@@ -44,7 +44,7 @@ class Graphic : public Component {
 
     // Own-space triangles, colour already applied; the default is the rectangle in `color`.
     virtual void PopulateMesh(UiMesh& mesh, const UiDrawContext& context);
-    virtual UiTextureRef mainTexture() const { return {}; }
+    virtual UiTextureView mainTexture() const { return {}; }
     // Whether a point (in own units) hits this graphic; the default is its whole rectangle,
     // edges included, so that a point on a shared border reaches the element on top.
     virtual bool Raycast(const Vector2& local, const Rect& rect) const;

@@ -57,9 +57,9 @@ void Image::SetNativeSize() {
     rt.SetSizeDelta(s->nativeSize());
 }
 
-UiTextureRef Image::mainTexture() const {
+UiTextureView Image::mainTexture() const {
     const SpritePtr& s = activeSprite();
-    return s ? UiTextureRef{s->texture, nullptr} : UiTextureRef{};
+    return s ? UiTextureView{s->texture, nullptr} : UiTextureView{};
 }
 
 float Image::GetPreferredSize(int axis) const {

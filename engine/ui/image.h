@@ -37,7 +37,7 @@ class Image : public Graphic, public ILayoutElement {
     void SetNativeSize();
 
     void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) override;
-    UiTextureRef mainTexture() const override;
+    UiTextureView mainTexture() const override;
 
     float GetMinSize(int) const override { return 0; }
     float GetPreferredSize(int axis) const override;

@@ -15,7 +15,7 @@ class RawImage : public Graphic {
     Rect uvRect{0, 0, 1, 1};
 
     void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) override;
-    UiTextureRef mainTexture() const override { return {texture, nullptr}; }
+    UiTextureView mainTexture() const override { return {texture, nullptr}; }
 };
 
 }  // namespace engine

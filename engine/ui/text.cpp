@@ -148,8 +148,8 @@ float Text::GetPreferredSize(int axis) const {
     return preferred_[axis];
 }
 
-UiTextureRef Text::mainTexture() const {
-    return font_ ? UiTextureRef{"", &font_->atlas()} : UiTextureRef{};
+UiTextureView Text::mainTexture() const {
+    return font_ ? UiTextureView{"", &font_->atlas()} : UiTextureView{};
 }
 
 void Text::PopulateMesh(UiMesh& mesh, const UiDrawContext& context) {

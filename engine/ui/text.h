@@ -43,7 +43,7 @@ class Text : public Graphic, public ILayoutElement {
     Font* fontAsset();
 
     void PopulateMesh(UiMesh& mesh, const UiDrawContext& context) override;
-    UiTextureRef mainTexture() const override;
+    UiTextureView mainTexture() const override;
 
     float GetMinSize(int) const override { return 0; }
     float GetPreferredSize(int axis) const override;

@@ -1,18 +1,36 @@
 #include "engine/ui/ui_draw.h"
 
 #include <cmath>
+#include <vector>
 
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_walk.h"
 #include "engine/ui/graphic.h"
 
 namespace engine {
+namespace {
+
+// Kept between frames for their storage, so that a frame's drawing allocates nothing once warm.
+// The canvas list is emptied after each use.
+struct Scratch {
+    UiMesh mesh;
+    std::vector<Canvas*> canvases;
+};
+
+Scratch& KeptScratch() {
+    static Scratch scratch;
+    return scratch;
+}
+
+}  // namespace
 
 void BuildUiDrawList(UiDrawList& out) {
     out.Clear();
     Canvas::ForceUpdateCanvases();
-    UiMesh mesh;
-    for (Canvas* canvas : Canvas::RootCanvasesInDrawOrder()) {
+    UiMesh& mesh = KeptScratch().mesh;
+    std::vector<Canvas*>& canvases = KeptScratch().canvases;
+    Canvas::RootCanvasesInDrawOrder(canvases);
+    for (Canvas* canvas : canvases) {
         WalkCanvas(*canvas, [&](Graphic& graphic, const UiWalkState& state) {
             Color tint = graphic.tint();
             tint.a *= state.alpha;
@@ -29,6 +47,7 @@ void BuildUiDrawList(UiDrawList& out) {
             out.Append(mesh, graphic.mainTexture(), state.clip);
         });
     }
+    canvases.clear();
 }
 
 }  // namespace engine

@@ -25,21 +25,33 @@ void UiMesh::AddTriangle(const UiVertex& a, const UiVertex& b, const UiVertex& c
 void UiDrawList::Clear() {
     vertices_.clear();
     indices_.clear();
-    commands_.clear();
+    // The kept commands point at no font atlas while they wait: it may go before the next frame.
+    for (UiDrawCommand& command : commands_)
+        command.texture.fontAtlas = nullptr;
+    used_commands_ = 0;
 }
 
-void UiDrawList::Append(const UiMesh& mesh, const UiTextureRef& texture,
+void UiDrawList::Append(const UiMesh& mesh, const UiTextureView& texture,
                         const std::optional<Rect>& clip) {
     if (mesh.indices.empty())
         return;
-    if (commands_.empty() || !(commands_.back().texture == texture) ||
-        commands_.back().clip != clip)
-        commands_.push_back({texture, clip, static_cast<uint32_t>(indices_.size()), 0});
+    const UiDrawCommand* last = used_commands_ ? &commands_[used_commands_ - 1] : nullptr;
+    if (!last || last->texture.path != texture.path ||
+        last->texture.fontAtlas != texture.fontAtlas || last->clip != clip) {
+        if (used_commands_ == commands_.size())
+            commands_.emplace_back();
+        UiDrawCommand& next = commands_[used_commands_++];
+        next.texture.path.assign(texture.path);
+        next.texture.fontAtlas = texture.fontAtlas;
+        next.clip = clip;
+        next.firstIndex = static_cast<uint32_t>(indices_.size());
+        next.indexCount = 0;
+    }
     auto base = static_cast<uint32_t>(vertices_.size());
     vertices_.insert(vertices_.end(), mesh.vertices.begin(), mesh.vertices.end());
     for (uint32_t i : mesh.indices)
         indices_.push_back(base + i);
-    commands_.back().indexCount += static_cast<uint32_t>(mesh.indices.size());
+    commands_[used_commands_ - 1].indexCount += static_cast<uint32_t>(mesh.indices.size());
 }
 
 }  // namespace engine

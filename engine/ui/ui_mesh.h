@@ -1,9 +1,12 @@
 #pragma once
 // Geometry of the UI: a graphic's triangles in its own space, and the frame's batched draw list
 // in screen pixels that the platform draws (one command per run of equal texture and clip).
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/math/color.h"
@@ -25,6 +28,14 @@ struct UiTextureRef {
     std::string path;
     const FontAtlas* fontAtlas = nullptr;
     bool operator==(const UiTextureRef&) const = default;
+};
+
+// A graphic's texture as read while the list is built: the path stays the graphic's own, so
+// that reading it copies nothing.
+struct UiTextureView {
+    std::string_view path;
+    const FontAtlas* fontAtlas = nullptr;
+    bool operator==(const UiTextureView&) const = default;
 };
 
 // Triangles of one graphic.
@@ -56,16 +67,19 @@ class UiDrawList {
     void Clear();
     // Appends a graphic's mesh, already in screen pixels, merging with the previous command when
     // texture and clip match.
-    void Append(const UiMesh& mesh, const UiTextureRef& texture, const std::optional<Rect>& clip);
+    void Append(const UiMesh& mesh, const UiTextureView& texture, const std::optional<Rect>& clip);
 
     const std::vector<UiVertex>& vertices() const { return vertices_; }
     const std::vector<uint32_t>& indices() const { return indices_; }
-    const std::vector<UiDrawCommand>& commands() const { return commands_; }
+    std::span<const UiDrawCommand> commands() const { return {commands_.data(), used_commands_}; }
 
   private:
     std::vector<UiVertex> vertices_;
     std::vector<uint32_t> indices_;
+    // Commands past the used ones are kept for their paths' storage: a frame like the last one
+    // copies its texture paths without allocating.
     std::vector<UiDrawCommand> commands_;
+    size_t used_commands_ = 0;
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // allocation, as the physics step's test does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "content/free_play/autopilot_session.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "engine/ui/ui_draw.h"
 #include "tests/content/free_play/game_fixture.h"
 #include "tests/support/counting_allocator.h"
 #include "toolkit/ads/house_ad_network.h"
@@ -51,6 +53,29 @@ TEST_F(GameTest, WarmStationFramesAllocateNothing) {
     }
     EXPECT_EQ(FramesThatAllocate(per_frame), 0);
     EXPECT_TRUE(engine::FindObjectOfType<MenuController>()->mainMenuHUD->activeInHierarchy());
+}
+
+// The UI's draw list, as a window builds it each frame (headless frames leave it out): once warm
+// it keeps its geometry and texture paths, also paths too long to sit inside a string.
+TEST_F(GameTest, WarmStationDrawListsAllocateNothing) {
+    StartGame();
+    ASSERT_TRUE(Playing());
+    runtime.RunFrames(WarmFrames(kFrame), kFrame);
+    engine::UiDrawList list;
+    engine::BuildUiDrawList(list);
+    std::vector<long> per_build;
+    per_build.reserve(kCountedFrames);
+    for (int i = 0; i < kCountedFrames; ++i) {
+        runtime.Frame(kFrame);
+        long before = counting_allocator::Allocations();
+        engine::BuildUiDrawList(list);
+        per_build.push_back(counting_allocator::Allocations() - before);
+    }
+    EXPECT_EQ(FramesThatAllocate(per_build), 0);
+    const size_t inline_chars = std::string().capacity();
+    EXPECT_TRUE(std::ranges::any_of(list.commands(), [&](const engine::UiDrawCommand& command) {
+        return command.texture.path.size() > inline_chars;
+    })) << "the station draws pictures with long paths";
 }
 
 TEST_F(GameTest, WarmDrivingFramesAllocateNothing) {

@@ -41,7 +41,7 @@ TEST_F(ImageTest, SimpleImageIsOneQuadWithTheSpriteArea) {
     EXPECT_EQ(plain.vertices[2].position, (Vector2{50, 30}));
     EXPECT_EQ(plain.vertices[2].uv, (Vector2{1, 1}));
     EXPECT_EQ(plain.vertices[1].color, Color::red);
-    EXPECT_EQ(image.mainTexture(), UiTextureRef{});
+    EXPECT_EQ(image.mainTexture(), UiTextureView{});
 
     // The right half of a 64 x 32 texture.
     auto sprite = std::make_shared<Sprite>();
