@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <functional>
+#include <limits>
 #include <string_view>
 
 #include "content/free_play/menu_preview.h"
@@ -35,6 +36,35 @@ std::optional<int> Number(std::string_view text) {
     return Parsed<int>(text);
 }
 
+// A flag that sets `field`.
+Apply SetsFlag(bool Options::*field) {
+    return [field](Options& o, std::string_view) -> std::optional<std::string> {
+        o.*field = true;
+        return std::nullopt;
+    };
+}
+
+// A value kept as it was typed.
+Apply SetsText(std::optional<std::string> Options::*field) {
+    return [field](Options& o, std::string_view v) -> std::optional<std::string> {
+        o.*field = std::string(v);
+        return std::nullopt;
+    };
+}
+
+// A whole number from `lo` to `hi`; any other value is refused with "`option` needs `what`".
+Apply SetsWholeNumber(std::optional<int> Options::*field, std::string_view option, int lo, int hi,
+                      std::string_view what) {
+    return [=](Options& o, std::string_view v) -> std::optional<std::string> {
+        auto n = Number(v);
+        if (!n || *n < lo || *n > hi)
+            return std::string(option) + " needs " + std::string(what) + ", not '" +
+                   std::string(v) + "'";
+        o.*field = *n;
+        return std::nullopt;
+    };
+}
+
 const std::string& TrainHelp() {
     static const std::string text =
         "the train the autopilot drives, by the name on its card, in any case: " + TrainNames();
@@ -57,41 +87,19 @@ const std::string& MissionHelp() {
 
 const std::vector<OptionRow>& Table() {
     static const std::vector<OptionRow> rows = {
-        {"--help", "", "show this help and exit",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.help = true;
-             return std::nullopt;
-         }},
-        {"--version", "", "print the game's version and exit",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.version = true;
-             return std::nullopt;
-         }},
+        {"--help", "", "show this help and exit", SetsFlag(&Options::help)},
+        {"--version", "", "print the game's version and exit", SetsFlag(&Options::version)},
         {"--headless", "", "run the game with no window and no graphics",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.headless = true;
-             return std::nullopt;
-         }},
+         SetsFlag(&Options::headless)},
         {"--screenshot", "FILE", "draw offscreen, write the last frame to FILE (PNG) and exit",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             o.screenshot = std::string(v);
-             return std::nullopt;
-         }},
+         SetsText(&Options::screenshot)},
         {"--frames", "N", "run N frames, then exit (120 with --screenshot)",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = Number(v);
-             if (!n || *n < 1)
-                 return "--frames needs a whole number of at least 1, not '" + std::string(v) + "'";
-             o.frames = *n;
-             return std::nullopt;
-         }},
+         SetsWholeNumber(&Options::frames, "--frames", 1, std::numeric_limits<int>::max(),
+                         "a whole number of at least 1")},
         {"--until-ready", "",
          "exit at the first frame in which DEPART takes a press, printing the seconds since "
          "the start",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.untilReady = true;
-             return std::nullopt;
-         }},
+         SetsFlag(&Options::untilReady)},
         {"--size", "WxH", "window or screenshot size in pixels (default 1280x720)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto x = v.find('x');
@@ -104,26 +112,14 @@ const std::vector<OptionRow>& Table() {
              return std::nullopt;
          }},
         {"--scene", "NAME", "start in the scene NAME (ContentPreview shows every vehicle)",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             o.scene = std::string(v);
-             return std::nullopt;
-         }},
+         SetsText(&Options::scene)},
         {"--data-dir", "DIR", "keep the saved game and the log in DIR",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             o.dataDir = std::string(v);
-             return std::nullopt;
-         }},
+         SetsText(&Options::dataDir)},
         {"--autopilot", "LEGS",
          "drive LEGS station-to-station legs, printing each, then exit (headless; with "
          "--screenshot drawn offscreen, frame --frames written)",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = Number(v);
-             if (!n || *n < 1)
-                 return "--autopilot needs a whole number of at least 1, not '" + std::string(v) +
-                        "'";
-             o.autopilot = *n;
-             return std::nullopt;
-         }},
+         SetsWholeNumber(&Options::autopilot, "--autopilot", 1, std::numeric_limits<int>::max(),
+                         "a whole number of at least 1")},
         {"--train", "NAME", TrainHelp(),
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              const RosterEntry* entry = FindTypedTrain(v);
@@ -144,22 +140,13 @@ const std::vector<OptionRow>& Table() {
         {"--heavy", "",
          "with --autopilot: first couple full wagons into every slot of the train, in the saved "
          "game",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.heavy = true;
-             return std::nullopt;
-         }},
+         SetsFlag(&Options::heavy)},
         {"--trade", "",
          "the autopilot loads and delivers cargo at every stop, printing each action and the "
          "cash after it",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.trade = true;
-             return std::nullopt;
-         }},
+         SetsFlag(&Options::trade)},
         {"--reckless", "", "with --autopilot: the first leg runs flat out until the convoy derails",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.reckless = true;
-             return std::nullopt;
-         }},
+         SetsFlag(&Options::reckless)},
         {"--menu", "NAME",
          "open a free-play menu at the start, for a --screenshot: map, offer (a station for "
          "sale), station (the first station's detail panel), wagons (the wagon list of the "
@@ -172,13 +159,7 @@ const std::vector<OptionRow>& Table() {
              return std::nullopt;
          }},
         {"--camera", "N", "with --autopilot: show driving view N (0 to 6) on the road",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = Number(v);
-             if (!n || *n < 0 || *n > 6)
-                 return "--camera needs a view from 0 to 6, not '" + std::string(v) + "'";
-             o.camera = *n;
-             return std::nullopt;
-         }},
+         SetsWholeNumber(&Options::camera, "--camera", 0, 6, "a view from 0 to 6")},
         {"--orbit", "DEGREES",
          "with --autopilot: on the road, hold the drag orbit camera DEGREES round the locomotive "
          "(0 behind it, 90 on its right)",
@@ -199,10 +180,7 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--switch-trains", "",
          "with --autopilot: pick the next train at every stop, so every departure is paid",
-         [](Options& o, std::string_view) -> std::optional<std::string> {
-             o.switchTrains = true;
-             return std::nullopt;
-         }},
+         SetsFlag(&Options::switchTrains)},
         {"--ads-result", "finished|skipped|failed|none",
          "how the game's own ad network ends its films (none: no film is ever ready)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
@@ -214,13 +192,7 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--quality", "LEVEL",
          "draw at quality LEVEL 0..5 instead of the level picked for the device",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             auto n = Number(v);
-             if (!n || *n < 0 || *n > 5)
-                 return "--quality needs a level from 0 to 5, not '" + std::string(v) + "'";
-             o.quality = *n;
-             return std::nullopt;
-         }},
+         SetsWholeNumber(&Options::quality, "--quality", 0, 5, "a level from 0 to 5")},
         {"--hour", "H", "start the day at hour H, 0 to 24 (12.5 is half past noon)",
          [](Options& o, std::string_view v) -> std::optional<std::string> {
              auto h = Parsed<float>(v);
@@ -249,10 +221,7 @@ const std::vector<OptionRow>& Table() {
          }},
         {"--audio-out", "FILE",
          "write the mixed sound of the run (windowed, screenshot, autopilot) to FILE (WAV)",
-         [](Options& o, std::string_view v) -> std::optional<std::string> {
-             o.audioOut = std::string(v);
-             return std::nullopt;
-         }},
+         SetsText(&Options::audioOut)},
     };
     return rows;
 }
